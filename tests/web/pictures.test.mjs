@@ -6,23 +6,28 @@
 // picture, and the two must light as many pixels to within one in a
 // thousand. A point moved over can still uncover, or cover, a lone marker
 // pixel in a gap that a tracer point too dim to light (drawn black) covers
-// in the other picture: at most one pixel in ten thousand (48) may lack its
-// colour nearby. Seen so far: at most 26, in the orbit view.
+// in the other picture: at most one pixel in ten thousand (53 of the 816 x 656
+// picture) may lack its colour nearby. Seen so far: at most 26, in the orbit
+// view at 800 x 600.
 
 import assert from "node:assert/strict";
 import { before } from "node:test";
 
 import { compare, litPixels } from "./picture_match.mjs";
-import { desktopPicture, HEIGHT, inEachEngine, openPage, views, WIDTH } from "./world_page.mjs";
+import { desktopPicture, inEachEngine, openPage, views } from "./world_page.mjs";
 
 const shotNames = views.runs.flat().filter((a) => a.shot).map((a) => a.shot);
 
 inEachEngine((test, engine) => {
   const shots = {};
   before(async () => {
+    const [width, height] = views.viewport;
     for (const actions of views.runs) {
-      const world = await openPage(engine.browser);
+      const world = await openPage(engine.browser, { width, height });
       await world.ready();
+      const box = await world.canvasBox();
+      assert.deepEqual([box.width, box.height], views.canvas,
+                       "the canvas has the size the desktop's pictures were taken at");
       Object.assign(shots, await world.perform(actions));
       assert.deepEqual(await world.errors(), []);
       await world.close();
@@ -37,7 +42,8 @@ inEachEngine((test, engine) => {
       const { unmatched, differing, litChange } = compare(page, desktop);
       console.log(`${name} [${engine.name}]: ${unmatched} lit pixels unmatched, lit pixels ` +
                   `${(100 * litChange).toFixed(3)} % apart, ${differing} pixels differ in place`);
-      assert.ok(unmatched <= 1e-4 * WIDTH * HEIGHT, `${unmatched} lit pixels lack their colour nearby`);
+      assert.ok(unmatched <= 1e-4 * page.width * page.height,
+                `${unmatched} lit pixels lack their colour nearby`);
       assert.ok(litChange <= 1e-3, `the lit pixels differ by ${(100 * litChange).toFixed(3)} %`);
     });
   }
