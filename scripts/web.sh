@@ -43,8 +43,8 @@ cmake --build "$out" -j "$(nproc)" >&2
 echo "The page: $out/world.html" >&2
 $test || exit 0
 
-# The desktop program, to compare with.
-build_project "$root" "$root/build" world
+# The desktop program and the tests' plain renderer, to compare with.
+build_project "$root" "$root/build" "world plain_view" -DBUILD_TESTING=ON
 tests="$root/tests/web"
 # npm ci starts afresh every time; the copy of the lock tells that nothing changed.
 if ! cmp -s "$tests/package-lock.json" "$tests/node_modules/.installed-lock.json"; then
@@ -52,7 +52,8 @@ if ! cmp -s "$tests/package-lock.json" "$tests/node_modules/.installed-lock.json
     cp "$tests/package-lock.json" "$tests/node_modules/.installed-lock.json"
 fi
 rm -rf "$out/desktop"
-WORLD_BIN="$root/build/world" python3 "$tests/desktop_views.py" "$tests/views.json" "$out/desktop"
+WORLD_BIN="$root/build/world" PLAIN_VIEW_BIN="$root/build/tests/plain_view" \
+    python3 "$tests/desktop_views.py" "$tests/views.json" "$out/desktop"
 cd "$tests"
 failed=""
 IFS=, read -r -a engines <<< "${WORLD_ENGINES:-chromium,firefox,webkit}"

@@ -5,17 +5,42 @@
 // marker, and every point is a glBegin/glEnd pair of its own. The frame's GL
 // state, projection, eye and light are set here too, on every frame, and
 // nothing is taken from the program's drawing code: the program's frame must
-// give the same pixels.
+// give the same pixels. The page can also colour by order of magnitude and
+// show one plane alone: drawn plainly here too, the page's pictures must
+// match them.
 
+#include <FL/Fl_Gl_Window.H>
 #include <FL/gl.h>
 #include <FL/glu.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "lattice.h"
+#include "magnitude_colours.h"
 #include "orbit_camera.h"
 
-inline void renderPlainly(const Volume& volume) {
+struct PlainChoice {
+    int onlyPlane = -1;  // or every plane
+    bool magnitude = false;
+};
+
+// A tracer's colour by order of magnitude: log10 of the tracer in 256 equal
+// spans from 1e-8 (and below) to the largest float, read off the map;
+// infinity white.
+inline void magnitudeColourPlainly(float tracer) {
+    if (std::isinf(tracer)) {
+        glColor3ub(255, 255, 255);
+        return;
+    }
+    const double share = (std::log10(static_cast<double>(tracer)) + 8) /
+                         (std::log10(static_cast<double>(FLT_MAX)) + 8);
+    const int entry = std::clamp(static_cast<int>(std::floor(share * 256)), 0, 255);
+    glColor3ub(kMagnitudeMap[entry].r, kMagnitudeMap[entry].g, kMagnitudeMap[entry].b);
+}
+
+inline void renderPlainly(const Volume& volume, PlainChoice choice = {}) {
     glBegin(GL_QUADS);
     glColor3f(0, 1, 0);  // y = +1
     glVertex3f(1, 1, -1);
@@ -54,11 +79,20 @@ inline void renderPlainly(const Volume& volume) {
     glTranslatef(-25, 0, 0);
     for (int plane = 0; plane < 50; ++plane) {
         glTranslatef(1, 0, 0);
+        if (choice.onlyPlane >= 0 && plane != choice.onlyPlane) continue;
         for (int row = 0; row < 50; ++row) {
             for (int column = 0; column < 50; ++column) {
                 const Site& site = *volume.planes[plane]->siteAt(column, row);
                 glPointSize(3);
-                if (site.getTracer() > 0) {
+                if (site.getTracer() > 0 && choice.magnitude) {
+                    // Not lit: the colour of the map.
+                    glDisable(GL_LIGHTING);
+                    glBegin(GL_POINTS);
+                    magnitudeColourPlainly(site.getTracer());
+                    glVertex3f(0, column - 25, row - 25);
+                    glEnd();
+                    glEnable(GL_LIGHTING);
+                } else if (site.getTracer() > 0) {
                     glBegin(GL_POINTS);
                     glColor3f(0, site.getTracer(), 0);
                     glVertex3f(0, column - 25, row - 25);
@@ -81,7 +115,8 @@ inline void renderPlainly(const Volume& volume) {
 }
 
 // One whole frame of a width x height drawable, seen by the camera.
-inline void drawPlainly(const Volume& volume, const OrbitCamera& camera, int width, int height) {
+inline void drawPlainly(const Volume& volume, const OrbitCamera& camera, int width, int height,
+                        PlainChoice choice = {}) {
     const double pi = 3.141592653589793;
     glClearColor(0, 0, 0, 1);
     glEnable(GL_DEPTH_TEST);
@@ -114,5 +149,17 @@ inline void drawPlainly(const Volume& volume, const OrbitCamera& camera, int wid
     gluLookAt(eyeX, eyeY, eyeZ, camera.targetX, camera.targetY, 2.0, 0.0, 0.0, 1.0);
     const GLfloat position[] = {1, 1, 1, 0};  // fixed in the world
     glLightfv(GL_LIGHT0, GL_POSITION, position);
-    renderPlainly(volume);
+    renderPlainly(volume, choice);
 }
+
+// Draws the plain frame of the lattice it is given.
+class PlainWindow : public Fl_Gl_Window {
+public:
+    using Fl_Gl_Window::Fl_Gl_Window;
+    void draw() override {
+        if (volume) drawPlainly(*volume, camera, pixel_w(), pixel_h(), choice);
+    }
+    const Volume* volume = nullptr;
+    OrbitCamera camera = kInitialCamera;
+    PlainChoice choice;
+};

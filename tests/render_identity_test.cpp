@@ -44,17 +44,6 @@ int pixelsWhere(const Pixels& pixels, Predicate predicate) {
 bool isLit(int r, int g, int b) { return r || g || b; }
 bool isGreen(int r, int g, int b) { return r == 0 && g > 0 && b == 0; }
 
-// Draws the plain frame of the lattice it is given.
-class PlainWindow : public Fl_Gl_Window {
-public:
-    using Fl_Gl_Window::Fl_Gl_Window;
-    void draw() override {
-        if (volume) drawPlainly(*volume, camera, pixel_w(), pixel_h());
-    }
-    const Volume* volume = nullptr;
-    OrbitCamera camera = kInitialCamera;
-};
-
 template <typename Window>
 Window* shown(Window* window) {
     window->show();

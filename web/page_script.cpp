@@ -13,6 +13,17 @@ EM_JS(void, listenToTimeControls, (void* page, long sites), {
     Module.worldListen(function(step) { Module._worldGoTo(page, step); },
                        function(speed) { Module._worldSetSpeed(page, speed); }, sites);
 });
+EM_JS(void, listenToPictureControls,
+      (void* page, const char* colourings, const unsigned char* map, int colours,
+       const unsigned char* infinite, double lowDecade, double highDecade, int planes), {
+    const names = UTF8ToString(colourings).split(",");
+    const rgb = (at) => [HEAPU8[at], HEAPU8[at + 1], HEAPU8[at + 2]];
+    const colourMap = [];
+    for (let i = 0; i < colours; i++) colourMap.push(rgb(map + 3 * i));
+    Module.worldListenToPicture(function(colouring, plane) {
+        Module._worldChoosePicture(page, names.indexOf(colouring), plane);
+    }, colourMap, rgb(infinite), lowDecade, highDecade, planes);
+});
 EM_JS(void, showRunning, (bool running), { Module.worldRunning(running); });
 EM_JS(void, showFailure, (const char* text), { Module.worldFailed(UTF8ToString(text)); });
 EM_JS(void, showFrames, (long drawn, bool due), { Module.worldFrames(drawn, due); });

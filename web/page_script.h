@@ -16,6 +16,14 @@ void showStep(long shown, long furthest, const char* summary, long first, long l
 // Lets the timeline and the speed tell the page of their changes, and gives
 // the chart the number of sites its shares are of.
 void listenToTimeControls(void* page, long sites);
+// Lets the colouring and the plane tell the page of their changes, the
+// colouring by its place among the names in `colourings` (separated by
+// commas), a plane from 0 to planes - 1 or -1 for all; gives the colour bar
+// the map (its colours as r, g, b bytes), the colour of an infinite tracer
+// and the map's range in decades.
+void listenToPictureControls(void* page, const char* colourings, const unsigned char* map,
+                             int colours, const unsigned char* infinite, double lowDecade,
+                             double highDecade, int planes);
 // Whether the page steps on every frame.
 void showRunning(bool running);
 // Why the program cannot go on, in place of the picture.

@@ -4,20 +4,22 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "magnitude_colours.h"
 #include "scene.h"
 #include "view_matrix.h"
 
 namespace {
 
-// GLSL ES 1.00, which WebGL 1 and 2 both take. Every vertex is lit alike
-// (see lightingFactor), so the fixed-function lighting is one factor,
-// clamped per channel as GL clamps the lit colour.
+// GLSL ES 1.00, which WebGL 1 and 2 both take. Every lit vertex is lit
+// alike (see lightingFactor), so the fixed-function lighting is one factor,
+// clamped per channel as GL clamps the lit colour; a vertex drawn in the
+// colour it is given has the factor 1.
 constexpr const char* kVertexShader = R"(
 attribute vec3 position;
 attribute vec3 colour;
 attribute float size;
+attribute float lighting;
 uniform mat4 viewProjection;
-uniform float lighting;
 uniform float pixelRatio;
 uniform vec2 nudge;
 varying vec3 litColour;
@@ -53,11 +55,20 @@ void main() {
 }
 )";
 
-// x, y, z, r, g, b, point size.
-constexpr int kFloatsPerVertex = 7;
+// x, y, z, r, g, b, point size, lighting factor.
+constexpr int kFloatsPerVertex = 8;
 
-void addVertex(std::vector<float>& vertices, const float* xyz, const float* rgb, float size) {
-    vertices.insert(vertices.end(), {xyz[0], xyz[1], xyz[2], rgb[0], rgb[1], rgb[2], size});
+void addVertex(std::vector<float>& vertices, const float* xyz, const float* rgb, float size,
+               float lighting) {
+    vertices.insert(vertices.end(),
+                    {xyz[0], xyz[1], xyz[2], rgb[0], rgb[1], rgb[2], size, lighting});
+}
+
+// A colour of the map as GL takes it: each 8-bit channel over 255, which
+// GL turns back into that very 8-bit value.
+void addUnlitVertex(std::vector<float>& vertices, const float* xyz, Rgb8 colour, float size) {
+    const float rgb[] = {colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f};
+    addVertex(vertices, xyz, rgb, size, 1.0f);
 }
 
 // A shader's or program's log, on standard error: the browser's console.
@@ -110,7 +121,7 @@ std::vector<float> cubeVertices() {
     std::vector<float> vertices;
     for (const CubeFace& face : kMarkerCube) {
         for (int corner : {0, 1, 2, 0, 2, 3}) {
-            addVertex(vertices, face.vertices[corner], face.colour, 0.0f);
+            addVertex(vertices, face.vertices[corner], face.colour, 0.0f, lightingFactor());
         }
     }
     return vertices;
@@ -124,6 +135,7 @@ bool WebGlScene::create() {
     positionAttribute = glGetAttribLocation(program, "position");
     colourAttribute = glGetAttribLocation(program, "colour");
     sizeAttribute = glGetAttribLocation(program, "size");
+    lightingAttribute = glGetAttribLocation(program, "lighting");
     viewProjectionUniform = glGetUniformLocation(program, "viewProjection");
     pixelRatioUniform = glGetUniformLocation(program, "pixelRatio");
     nudgeUniform = glGetUniformLocation(program, "nudge");
@@ -135,9 +147,7 @@ bool WebGlScene::create() {
     glBufferData(GL_ARRAY_BUFFER, cube.size() * sizeof(float), cube.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &pointBuffer);
 
-    // The same for every frame: a uniform keeps its value in the program.
     glUseProgram(program);
-    glUniform1f(glGetUniformLocation(program, "lighting"), lightingFactor());
     nudge = measureNudge();
 
     glClearColor(kClearColour[0], kClearColour[1], kClearColour[2], kClearColour[3]);
@@ -147,23 +157,30 @@ bool WebGlScene::create() {
     return true;
 }
 
-void WebGlScene::loadPoints(const std::vector<float>& tracers,
-                            const std::vector<bool>& onShell) {
+void WebGlScene::loadPoints(const std::vector<float>& tracers, const std::vector<bool>& onShell,
+                            const PictureChoice& choice) {
     vertices.clear();
-    std::size_t site = 0;
+    const float lit = lightingFactor();
     for (int plane = 0; plane < kLatticeSize; ++plane) {
+        if (!choice.shows(plane)) continue;
+        std::size_t site = static_cast<std::size_t>(plane) * kSitesPerPlane;
         for (int row = 0; row < kLatticeSize; ++row) {
             for (int column = 0; column < kLatticeSize; ++column, ++site) {
                 const WorldPoint at = sitePosition(column, row, plane);
                 const float xyz[] = {at.x, at.y, at.z};
-                switch (pointOf(tracers[site], onShell[site])) {
-                    case SitePoint::kTracer: {
-                        const float green[] = {0.0f, tracers[site], 0.0f};
-                        addVertex(vertices, xyz, green, kTracerPointSize);
+                const float tracer = tracers[site];
+                switch (pointOf(tracer, onShell[site])) {
+                    case SitePoint::kTracer:
+                        if (choice.colouring == Colouring::kMagnitude) {
+                            addUnlitVertex(vertices, xyz, magnitudeColour(tracer),
+                                           kTracerPointSize);
+                        } else {
+                            const float green[] = {0.0f, tracer, 0.0f};
+                            addVertex(vertices, xyz, green, kTracerPointSize, lit);
+                        }
                         break;
-                    }
                     case SitePoint::kShell:
-                        addVertex(vertices, xyz, kShellColour, kShellPointSize);
+                        addVertex(vertices, xyz, kShellColour, kShellPointSize, lit);
                         break;
                     case SitePoint::kNone:
                         break;
@@ -185,6 +202,8 @@ void WebGlScene::bindVertices(GLuint buffer) const {
                           reinterpret_cast<const void*>(3 * sizeof(float)));
     glVertexAttribPointer(sizeAttribute, 1, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(6 * sizeof(float)));
+    glVertexAttribPointer(lightingAttribute, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(7 * sizeof(float)));
 }
 
 void WebGlScene::draw(const OrbitCamera& camera, int width, int height, float pixelRatio) const {
@@ -200,6 +219,7 @@ void WebGlScene::draw(const OrbitCamera& camera, int width, int height, float pi
     glEnableVertexAttribArray(positionAttribute);
     glEnableVertexAttribArray(colourAttribute);
     glEnableVertexAttribArray(sizeAttribute);
+    glEnableVertexAttribArray(lightingAttribute);
     // The cube first: the desktop program draws it before the points.
     bindVertices(cubeBuffer);
     glDrawArrays(GL_TRIANGLES, 0, cubeVertexCount);
@@ -259,6 +279,7 @@ PixelNudge WebGlScene::measureNudge() const {
         glEnableVertexAttribArray(positionAttribute);
         glEnableVertexAttribArray(colourAttribute);
         glEnableVertexAttribArray(sizeAttribute);
+    glEnableVertexAttribArray(lightingAttribute);
         std::vector<std::uint8_t> pixels(4 * kProbeSize * kProbeSize);
         const float white[] = {1, 1, 1};
         // Across, each point at the boundary left of its cell's pixel
@@ -270,7 +291,7 @@ PixelNudge WebGlScene::measureNudge() const {
                 const float bottom = static_cast<float>(kProbeCell * (probe / kCellsPerRow) + 2);
                 const float xyz[] = {left + (across ? offset(probe) : 0.5f),
                                      bottom + (across ? 0.5f : offset(probe)), 0};
-                addVertex(probes, xyz, white, 1);
+                addVertex(probes, xyz, white, 1, 1);
             }
             glBindBuffer(GL_ARRAY_BUFFER, pointBuffer);
             glBufferData(GL_ARRAY_BUFFER, probes.size() * sizeof(float), probes.data(),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "orbit_camera.h"
+#include "picture_choice.h"
 
 // The scene drawn with WebGL in two draws: the marker cube, then every point
 // of the lattice from one vertex buffer. Everything lives in the GL context
@@ -22,8 +23,10 @@ public:
     bool create();
     // Takes a step's points into the vertex buffer from every site's tracer
     // and whether it lies on the shell, both in the desktop program's
-    // drawing order, so that depth ties are won alike.
-    void loadPoints(const std::vector<float>& tracers, const std::vector<bool>& onShell);
+    // drawing order, so that depth ties are won alike: those of the planes
+    // chosen, in the colouring chosen.
+    void loadPoints(const std::vector<float>& tracers, const std::vector<bool>& onShell,
+                    const PictureChoice& choice);
     // One frame in a drawable of width x height pixels, with
     // pixelRatio drawable pixels to a page pixel.
     void draw(const OrbitCamera& camera, int width, int height, float pixelRatio) const;
@@ -40,6 +43,7 @@ private:
     GLint positionAttribute = -1;
     GLint colourAttribute = -1;
     GLint sizeAttribute = -1;
+    GLint lightingAttribute = -1;
     GLint viewProjectionUniform = -1;
     GLint pixelRatioUniform = -1;
     GLint nudgeUniform = -1;

@@ -10,6 +10,7 @@
 
 #include "keys.h"
 #include "lines_window.h"
+#include "magnitude_colours.h"
 #include "page_script.h"
 #include "scene.h"
 #include "step_summary.h"
@@ -77,6 +78,9 @@ bool WorldPage::start() {
     emscripten_set_click_callback(kRunButton, this, false, onRunButton);
     emscripten_set_click_callback(kBackButton, this, false, onBackButton);
     listenToTimeControls(this, static_cast<long>(onShell.size()));
+    listenToPictureControls(this, colouringNames().c_str(), &kMagnitudeMap[0].r,
+                            kMagnitudeColourCount, &kInfiniteColour.r, kLowestDecade,
+                            highestDecade(), kLatticeSize);
     emscripten_set_resize_callback(window, this, false, onResize);
     emscripten_set_webglcontextlost_callback(kCanvas, this, false, onContextLost);
     emscripten_set_webglcontextrestored_callback(kCanvas, this, false, onContextRestored);
@@ -92,6 +96,14 @@ void WorldPage::goTo(long step) {
 
 void WorldPage::setSpeed(double stepsPerSecond) {
     period = stepsPerSecond > 0 ? 1000 / stepsPerSecond : 0;
+}
+
+void WorldPage::choose(const PictureChoice& chosen) {
+    if (chosen == choice) return;
+    choice = chosen;
+    pointsLoaded = false;
+    pictureDrawn = false;
+    requestFrame();
 }
 
 // Only from the furthest step reached does the lattice take a step and
@@ -329,7 +341,7 @@ void WorldPage::frame(double now) {
 void WorldPage::draw() {
     emscripten_webgl_make_context_current(context);
     if (!pointsLoaded) {
-        scene.loadPoints(history.tracers(shown), onShell);
+        scene.loadPoints(history.tracers(shown), onShell, choice);
         pointsLoaded = true;
     }
     scene.draw(camera, drawableWidth, drawableHeight, static_cast<float>(pixelRatio));
@@ -429,12 +441,21 @@ EM_BOOL WorldPage::onFrame(double time, void* data) {
     return EM_FALSE;
 }
 
-// The timeline and the speed, which the page's script listens to.
+// The timeline, the speed and the picture's choices, which the page's
+// script listens to.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void worldGoTo(WorldPage* page, long step) { page->goTo(step); }
 
 EMSCRIPTEN_KEEPALIVE void worldSetSpeed(WorldPage* page, double stepsPerSecond) {
     page->setSpeed(stepsPerSecond);
+}
+
+// The colouring by its place in colouringNames(), and a plane from 0 to 49
+// or kAllPlanes; what the page's choices cannot give is ignored.
+EMSCRIPTEN_KEEPALIVE void worldChoosePicture(WorldPage* page, int colouring, int plane) {
+    const std::optional<Colouring> chosen = colouringAt(colouring);
+    if (!chosen || plane < kAllPlanes || plane >= kLatticeSize) return;
+    page->choose({*chosen, plane});
 }
 }

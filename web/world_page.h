@@ -28,6 +28,8 @@ public:
     void goTo(long step);
     // Run's pace in steps a second; 0 steps on every frame.
     void setSpeed(double stepsPerSecond);
+    // Draws the picture in this colouring, of these planes.
+    void choose(const PictureChoice& choice);
 
 private:
     void forward();
@@ -72,6 +74,7 @@ private:
     RunHistory history;
     long shown = 0;
     std::vector<bool> onShell;
+    PictureChoice choice;
 
     // Run goes forward a step every `period` ms, or on every frame for 0,
     // the next one due at `nextStepAt` on the frames' clock.
@@ -99,7 +102,7 @@ private:
     bool frameRequested = false;
     long framesDrawn = 0;
     // What the picture on the canvas was drawn from.
-    bool pointsLoaded = false;  // the vertex buffer holds the step shown
+    bool pointsLoaded = false;  // the vertex buffer holds the step shown, as chosen
     bool pictureDrawn = false;   // false until drawn, after a step, a resize, a lost context
     OrbitCamera drawnCamera;
 };

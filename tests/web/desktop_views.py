@@ -1,10 +1,13 @@
 """Puts the desktop program through the runs of views.json under a private
 Xvfb and writes what it showed and printed: NAME.ppm for each shot, NAME.txt
-for each set of lines, in a window of the size VIEWS names for the canvas.
-Usage: desktop_views.py VIEWS OUT_DIR, with WORLD_BIN naming the program."""
+for each set of lines, in a window of the size VIEWS names for the canvas;
+then NAME.ppm for each of its plain pictures, drawn by the tests' plain
+renderer. Usage: desktop_views.py VIEWS OUT_DIR, with WORLD_BIN naming the
+program and PLAIN_VIEW_BIN the plain renderer's."""
 
 import json
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -37,6 +40,17 @@ def run(actions, size, out):
         server.stop()
 
 
+def draw_plainly(pictures, size, out):
+    server = XServer()
+    try:
+        for p in pictures:
+            subprocess.run([os.environ["PLAIN_VIEW_BIN"], str(p["steps"]), p["plane"], p["colour"],
+                            str(size[0]), str(size[1]), os.path.join(out, p["name"] + ".ppm")],
+                           env=server.env, check=True)
+    finally:
+        server.stop()
+
+
 def main():
     with open(sys.argv[1]) as f:
         views = json.load(f)
@@ -44,6 +58,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     for actions in views["runs"]:
         run(actions, views["canvas"], out)
+    draw_plainly(views["plain"], views["canvas"], out)
 
 
 if __name__ == "__main__":

@@ -53,7 +53,8 @@ inEachEngine((test, engine) => {
     await world.ready();
     await world.step(1);
     const reached = [];
-    const order = ["canvas", "back", "step", "run", "speed", "save", "timeline", "lines"];
+    const order = ["canvas", "back", "step", "run", "speed", "save", "timeline", "colour", "plane",
+                   "lines"];
     while (reached.length < order.length) {
       await world.press("Tab");
       const id = await world.evaluate(() => document.activeElement.id);

@@ -156,6 +156,25 @@ export class WorldPage {
     return this.tab.click(selector);
   }
 
+  // Picks the option of `value` in the <select> `id` from the keyboard, as a
+  // user does, with the focus on it and the arrows, and waits for what it
+  // changed to be drawn.
+  async choose(id, value) {
+    await this.evaluate((id) => document.getElementById(id).focus(), id);
+    const drawn = await this.framesDrawn();
+    const where = () => this.evaluate(({ id, value }) => {
+      const select = document.getElementById(id);
+      return { at: select.selectedIndex,
+               wanted: [...select.options].findIndex((option) => option.value === value) };
+    }, { id, value });
+    let pressed = 0;
+    for (let { at, wanted } = await where(); at !== wanted; ({ at, wanted } = await where())) {
+      if (wanted < 0 || ++pressed > 60) throw new Error(`#${id} does not come to ${value}`);
+      await this.press(at < wanted ? "ArrowDown" : "ArrowUp");
+    }
+    await this.settle(pressed ? drawn : -1);
+  }
+
   // The number of the step shown.
   async shown() {
     return Number(await this.evaluate(() => document.getElementById("step-count").textContent));

@@ -1,0 +1,37 @@
+#pragma once
+
+// Colours by order of magnitude: log10 of a tracer on a fixed range, read
+// off a perceptually uniform map, so that a colour means the same value at
+// every step. A tracer too large for any float of its own has a colour
+// outside the map.
+
+#include <cfloat>
+
+struct Rgb8 {
+    unsigned char r, g, b;
+};
+
+inline bool operator==(const Rgb8& a, const Rgb8& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+constexpr int kMagnitudeColourCount = 256;
+// viridis, from dark blue-violet to yellow; its lightness rises all the way,
+// so it reads in grey and with the common colour-vision deficiencies.
+extern const Rgb8 kMagnitudeMap[kMagnitudeColourCount];
+
+// The map's range, in decades: below its low end a tracer takes the first
+// colour; the high end is the largest finite float, 3.4e38, which takes
+// the last. The tracers of a run reach down to about 1e-8.
+constexpr double kLowestDecade = -8;
+double highestDecade();
+
+// White: lighter than the whole map, and of no hue of its own.
+constexpr Rgb8 kInfiniteColour = {255, 255, 255};
+
+// The map's entry for a finite tracer above 0: the range cut into equal
+// spans of log10, one an entry.
+int magnitudeIndex(float tracer);
+
+// The colour of a tracer above 0, infinite included.
+Rgb8 magnitudeColour(float tracer);

@@ -1,0 +1,20 @@
+#include "picture_choice.h"
+
+namespace {
+
+// In the order of the enum.
+constexpr const char* kNames[] = {"brightness", "magnitude"};
+constexpr int kColourings = sizeof kNames / sizeof kNames[0];
+
+}  // namespace
+
+std::optional<Colouring> colouringAt(int index) {
+    if (index < 0 || index >= kColourings) return std::nullopt;
+    return static_cast<Colouring>(index);
+}
+
+std::string colouringNames() {
+    std::string names;
+    for (const char* name : kNames) names += (names.empty() ? "" : ",") + std::string(name);
+    return names;
+}

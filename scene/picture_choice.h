@@ -1,0 +1,33 @@
+#pragma once
+
+// What the picture shows besides the camera: how a tracer is coloured, and
+// which planes of sites are drawn.
+
+#include <optional>
+#include <string>
+
+#include "lattice.h"
+
+enum class Colouring {
+    kBrightness,  // green as bright as the tracer, lit: the desktop's picture
+    kMagnitude,   // the colour of the tracer's order of magnitude, unlit
+};
+
+constexpr int kAllPlanes = -1;
+
+struct PictureChoice {
+    Colouring colouring = Colouring::kBrightness;
+    int plane = kAllPlanes;  // or 0 .. kLatticeSize - 1, numbered as the lines number them
+
+    bool shows(int sitePlane) const { return plane == kAllPlanes || plane == sitePlane; }
+};
+
+inline bool operator==(const PictureChoice& a, const PictureChoice& b) {
+    return a.colouring == b.colouring && a.plane == b.plane;
+}
+
+// The colouring at a place in the enum, if there is one.
+std::optional<Colouring> colouringAt(int index);
+// The colourings' names, as the page's choices give them, in the enum's
+// order, separated by commas.
+std::string colouringNames();

@@ -1,0 +1,56 @@
+// Writes the picture the tests' plain renderer draws of the run after some
+// steps, seen by the first camera, as a binary PPM: what the page must show
+// with the same choices. Needs a display.
+//
+//   plain_view STEPS PLANE COLOURING WIDTH HEIGHT OUT.ppm
+//
+// PLANE is a plane's number or "all", COLOURING "brightness" or "magnitude".
+#include <FL/Fl.H>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "initial_state.h"
+#include "plain_renderer.h"
+
+int main(int argc, char** argv) {
+    if (argc != 7) {
+        std::fprintf(stderr, "usage: plain_view STEPS PLANE COLOURING WIDTH HEIGHT OUT.ppm\n");
+        return 2;
+    }
+    const int steps = std::atoi(argv[1]);
+    PlainChoice choice;
+    choice.onlyPlane = std::string(argv[2]) == "all" ? -1 : std::atoi(argv[2]);
+    choice.magnitude = std::string(argv[3]) == "magnitude";
+    const int width = std::atoi(argv[4]);
+    const int height = std::atoi(argv[5]);
+
+    // The steps' lines are not wanted here.
+    if (!std::freopen("/dev/null", "w", stdout)) return 1;
+    const std::unique_ptr<Volume> volume = makeInitialVolume();
+    for (int step = 0; step < steps; ++step) volume->step();
+
+    Fl::visual(FL_RGB);
+    PlainWindow window(0, 0, width, height);
+    window.volume = volume.get();
+    window.choice = choice;
+    window.show();
+    while (!window.visible()) Fl::wait();
+    window.make_current();
+    window.draw();
+    glFinish();
+    std::vector<unsigned char> pixels(3 * width * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+
+    // GL's rows run bottom up, a PPM's top down.
+    std::ofstream out(argv[6], std::ios::binary);
+    out << "P6\n" << width << " " << height << "\n255\n";
+    for (int row = height - 1; row >= 0; --row) {
+        out.write(reinterpret_cast<const char*>(&pixels[3 * width * row]), 3 * width);
+    }
+    return out ? 0 : 1;
+}

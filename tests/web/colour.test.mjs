@@ -1,0 +1,118 @@
+// Colour by order of magnitude and one plane at a time: the page's pictures
+// against the tests' plain renderer's, the source's colour at the start, the
+// colour bar against what is drawn, and the desktop's picture back once both
+// choices are at their defaults again.
+
+import assert from "node:assert/strict";
+
+import { compare } from "./picture_match.mjs";
+import { desktopPicture, inEachEngine, openPage, views } from "./world_page.mjs";
+
+// The map's entry for a tracer, straight from the rule: log10 in 256 equal
+// spans from 1e-8 to the largest float.
+const FLT_MAX = 3.4028234663852886e38;
+const entryOf = (tracer) => Math.min(255, Math.max(0,
+  Math.floor((Math.log10(tracer) + 8) / (Math.log10(FLT_MAX) + 8) * 256)));
+
+const key = (r, g, b) => (r << 16) | (g << 8) | b;
+
+// The picture's colours, with how many pixels have each.
+function colours({ pixels }) {
+  const found = new Map();
+  for (let i = 0; i < pixels.length; i += 3) {
+    const k = key(pixels[i], pixels[i + 1], pixels[i + 2]);
+    found.set(k, (found.get(k) ?? 0) + 1);
+  }
+  return found;
+}
+
+// Within the bound the page's pictures keep to the desktop's.
+function assertLooksLike(page, name) {
+  const { unmatched, litChange } = compare(page, desktopPicture(name));
+  console.log(`${name}: ${unmatched} lit pixels unmatched, lit pixels ` +
+              `${(100 * litChange).toFixed(3)} % apart`);
+  assert.ok(unmatched <= 1e-4 * page.width * page.height, `${name}: ${unmatched} unmatched`);
+  assert.ok(litChange <= 1e-3, `${name}: the lit pixels differ by ${litChange}`);
+}
+
+// Lit by the scene's light: black, the shell's blue and the cube's faces.
+const LIT = [[0, 0, 0], [20, 119, 198], [0, 198, 0], [198, 99, 0], [198, 0, 0], [198, 198, 0],
+             [0, 0, 198], [198, 0, 198]].map((c) => key(...c));
+
+inEachEngine((test, engine) => {
+  test("magnitude and one plane draw as the plain renderer does; the bar has the colours drawn",
+       async () => {
+    const [width, height] = views.viewport;
+    let world = await openPage(engine.browser, { width, height });
+    await world.ready();
+    // The bar's colours: its canvas holds the map, an entry a pixel.
+    const bar = await world.evaluate(() => {
+      const map = document.getElementById("colour-map");
+      const { data } = map.getContext("2d").getImageData(0, 0, map.width, 1);
+      const infinite = getComputedStyle(document.getElementById("infinite-swatch"))
+        .backgroundColor.match(/\d+/g).map(Number);
+      return { map: [...data].filter((_, i) => i % 4 !== 3), infinite };
+    });
+    const map = [];
+    for (let i = 0; i < bar.map.length; i += 3) map.push(key(...bar.map.slice(i, i + 3)));
+    assert.equal(map.length, 256);
+    const barColours = new Set([...map, key(...bar.infinite)]);
+    const barShown = () => world.evaluate(() => !document.getElementById("colour-bar").hidden);
+    // Every colour drawn is the bar's, or lit as in the desktop's picture.
+    const assertColoursFromTheBar = (picture, what) => {
+      const strays = [...colours(picture)].filter(([k]) => !barColours.has(k) && !LIT.includes(k));
+      assert.deepEqual(strays, [], `${what}: colours neither on the bar nor lit`);
+    };
+
+    // The source alone, seen from above past the cube's edge: 0.42's colour.
+    assert.equal(await barShown(), false);
+    await world.choose("colour", "magnitude");
+    assert.equal(await barShown(), true);
+    await world.choose("plane", "25");
+    await world.evaluate(() => document.getElementById("canvas").focus());
+    const drawn = await world.framesDrawn();
+    for (let i = 0; i < 21; i++) await world.press("ArrowUp");
+    for (let i = 0; i < 13; i++) await world.press("ArrowLeft");
+    await world.settle(drawn);
+    const source = await world.picture();
+    const sourceColours = colours(source);
+    const sourceColour = map[entryOf(0.42)];
+    assert.ok(sourceColours.get(sourceColour) >= 3, "the source shows in 0.42's colour");
+    assert.deepEqual(map.filter((k) => k !== sourceColour && sourceColours.has(k)), [],
+                     "no other colour of the map shows");
+    assertColoursFromTheBar(source, "the source from above");
+
+    assert.deepEqual(await world.errors(), []);
+    await world.close();
+
+    // The whole cloud, then plane 25 alone, from the first camera.
+    world = await openPage(engine.browser, { width, height });
+    await world.ready();
+    assert.deepEqual(await world.evaluate(() => ["colour", "plane"].map(
+      (id) => document.getElementById(id).value)), ["brightness", "all"],
+      "a new page starts with the desktop's picture");
+    await world.step(45);
+    await world.choose("colour", "magnitude");
+    const cloud = await world.picture();
+    assertLooksLike(cloud, "after-45-steps-magnitude");
+    assertColoursFromTheBar(cloud, "the cloud after 45 steps");
+    await world.step(9);
+    await world.choose("colour", "brightness");
+    const whole = await world.picture();
+    await world.choose("plane", "25");
+    assertLooksLike(await world.picture(), "plane-25-after-54-steps");
+    await world.choose("colour", "magnitude");
+    const plane = await world.picture();
+    assertLooksLike(plane, "plane-25-after-54-steps-magnitude");
+    assertColoursFromTheBar(plane, "plane 25 after 54 steps");
+    assert.ok(colours(plane).get(key(...bar.infinite)) > 100, "the ring of infinities shows");
+
+    // Both back at their defaults: the picture as it was.
+    await world.choose("colour", "brightness");
+    await world.choose("plane", "all");
+    assert.equal(await barShown(), false);
+    assert.ok((await world.picture()).pixels.equals(whole.pixels), "the default picture again");
+    assert.deepEqual(await world.errors(), []);
+    await world.close();
+  });
+});
