@@ -35,9 +35,7 @@ void dragOrbitCamera(OrbitCamera& camera, const OrbitCamera& pressCamera, int bu
 
     switch (button) {
         case kOrbitButton:
-            camera.azimuth = pressCamera.azimuth + fdx * kFullTurn / w;
-            while (camera.azimuth >= kFullTurn) camera.azimuth -= kFullTurn;
-            while (camera.azimuth < 0.0f) camera.azimuth += kFullTurn;
+            camera.azimuth = wrapAzimuth(pressCamera.azimuth + fdx * kFullTurn / w);
             camera.elevation = pressCamera.elevation + fdy * kTiltPerHeight / h;
             if (camera.elevation > kMaxElevation) camera.elevation = kMaxElevation;
             if (camera.elevation < kMinElevation) camera.elevation = kMinElevation;
@@ -61,6 +59,24 @@ void dragOrbitCamera(OrbitCamera& camera, const OrbitCamera& pressCamera, int bu
         default:
             break;
     }
+}
+
+// Subtracting 360 until below 360, then adding it until not below 0, one
+// rounding a step, takes time in proportion to the angle and never ends
+// from 2^33 on, where a float less 360 rounds back to itself. Below 2^26
+// every step but the last is exact: the float's spacing there is at most 8,
+// which divides 360, and the result is no larger than the angle. So the
+// steps come to the exact remainder, which fmod gives at once, and only
+// the last addition of 360 to a negative remainder rounds (it can give 360
+// itself), and that addition never gives -0, which fmod keeps for a
+// negative whole number of turns. Every angle a drag makes lies far below
+// 2^26 and is brought into range bit for bit as those steps would; a
+// larger one, which only an address can give, by its exact remainder.
+float wrapAzimuth(float degrees) {
+    const float remainder = std::fmod(degrees, kFullTurn);
+    if (remainder < 0.0f) return remainder + kFullTurn;
+    if (remainder == 0.0f && degrees < 0.0f) return 0.0f;
+    return remainder;
 }
 
 float farthestUsefulDistance(const OrbitCamera& camera) {

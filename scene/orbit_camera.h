@@ -40,6 +40,12 @@ enum DragButton {
 void dragOrbitCamera(OrbitCamera& camera, const OrbitCamera& pressCamera, int button, int dx,
                      int dy, int width, int height);
 
+// An azimuth brought into 0..360, in a time that does not grow with it: as
+// a drag brings it in, by subtracting or adding whole turns. 360 itself can
+// come out of a negative angle just below a whole turn. NaN and infinity
+// give NaN.
+float wrapAzimuth(float degrees);
+
 // The distance from the look-at point beyond which the eye sees nothing of
 // the scene, whatever the angles: a drag never zooms out farther.
 float farthestUsefulDistance(const OrbitCamera& camera);

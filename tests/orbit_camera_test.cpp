@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "scene.h"
 
@@ -50,6 +53,46 @@ TEST(OrbitCamera, OrbitWritesOnlyTheAnglesAndWrapsTheAzimuth) {
     OrbitCamera wrapped = tiny;
     dragOrbitCamera(wrapped, tiny, kOrbitButton, -1, 0, 1 << 30, kHeight);
     EXPECT_EQ(wrapped.azimuth, 360.0f);
+}
+
+// The wrap as a drag's rule states it: whole turns off, then on, a float
+// rounding at each step.
+float wrapStepByStep(float degrees) {
+    while (degrees >= 360.0f) degrees -= 360.0f;
+    while (degrees < 0.0f) degrees += 360.0f;
+    return degrees;
+}
+
+TEST(OrbitCamera, TheAzimuthWrapsAsStepByStepAndAtOnceFromAnyAngle) {
+    // Bit for bit the steps' result wherever they end in reasonable time:
+    // whole turns and a float's spacing either side of them, angles just
+    // below 0, and angles spread over every size up to 2^26.
+    std::vector<float> angles = {0.0f, -0.0f, 1e-30f, -1e-30f, -1e-7f, 359.99997f, 2 * 16777216.0f};
+    for (int turns = -5; turns <= 5; ++turns) {
+        const float whole = 360.0f * turns;
+        angles.insert(angles.end(), {whole, std::nextafter(whole, 1e9f),
+                                     std::nextafter(whole, -1e9f)});
+    }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> exponent(-20, 26);
+    for (int i = 0; i < 4000; ++i) {
+        const float angle = static_cast<float>(std::exp2(exponent(random)));
+        angles.push_back(i % 2 ? angle : -angle);
+    }
+    for (float angle : angles) {
+        const float wrapped = wrapAzimuth(angle);
+        EXPECT_EQ(std::signbit(wrapped), std::signbit(wrapStepByStep(angle))) << angle;
+        EXPECT_EQ(wrapped, wrapStepByStep(angle)) << angle;
+    }
+    // Where the steps would take ages or never end: at once, into range.
+    // (Step by step these hang, which the suite's time limit turns into a
+    // failure.)
+    for (float angle : {8589934592.0f, 1e30f, -1e30f, FLT_MAX, -FLT_MAX}) {
+        const float wrapped = wrapAzimuth(angle);
+        EXPECT_TRUE(wrapped >= 0.0f && wrapped <= 360.0f) << angle << " gave " << wrapped;
+    }
+    EXPECT_TRUE(std::isnan(wrapAzimuth(INFINITY)));
+    EXPECT_TRUE(std::isnan(wrapAzimuth(NAN)));
 }
 
 TEST(OrbitCamera, ElevationClampsWithoutSticking) {
