@@ -67,7 +67,11 @@ async function startDriver(display, scale) {
 }
 
 export async function launch({ noWebGl = false } = {}) {
-  const args = ["--automation", ...(noWebGl ? ["--enable-webgl=false"] : [])];
+  // GTK's overlay scrollbar is drawn over the page, the picture included,
+  // and fades with time, so that grabs of the screen differ by when they
+  // were taken; WebKit's plain scrollbars take room of their own beside it.
+  const args = ["--automation", "--features=+MockScrollbars",
+                ...(noWebGl ? ["--enable-webgl=false"] : [])];
   return {
     renderer: "llvmpipe",
     async open({ width, height, deviceScaleFactor = 1, touch = false }) {
