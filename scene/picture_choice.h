@@ -26,6 +26,9 @@ inline bool operator==(const PictureChoice& a, const PictureChoice& b) {
     return a.colouring == b.colouring && a.plane == b.plane;
 }
 
+// The colourings by the names the page and its address use.
+const char* nameOf(Colouring colouring);
+std::optional<Colouring> colouringNamed(const std::string& name);
 // The colouring at a place in the enum, if there is one.
 std::optional<Colouring> colouringAt(int index);
 // The colourings' names, as the page's choices give them, in the enum's
