@@ -53,9 +53,8 @@ enum class NumberKind { kNumber, kNotANumber, kNaN, kInfinite };
 NumberKind kindOf(const std::string& text) {
     std::string lower;
     for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    const std::string unsigned_ = !lower.empty() && (lower[0] == '-' || lower[0] == '+')
-                                      ? lower.substr(1)
-                                      : lower;
+    const std::string unsigned_ =
+        !lower.empty() && (lower[0] == '-' || lower[0] == '+') ? lower.substr(1) : lower;
     if (unsigned_ == "nan") return NumberKind::kNaN;
     if (unsigned_ == "inf" || unsigned_ == "infinity") return NumberKind::kInfinite;
     std::size_t i = 0;
@@ -154,8 +153,8 @@ public:
         result.view.camera.elevation = elevation;
         if (elevation != read.value) {
             refuse(field + " is beyond what a drag reaches, " + shortestDecimal(kLowestElevation) +
-                   " to " + shortestDecimal(kHighestElevation) + ": " +
-                   shortestDecimal(elevation) + " is used.");
+                   " to " + shortestDecimal(kHighestElevation) + ": " + shortestDecimal(elevation) +
+                   " is used.");
         }
     }
 
@@ -210,7 +209,8 @@ public:
         if (value == "all") return;
         const bool number = kindOf(value) == NumberKind::kNumber &&
                             value.find_first_not_of("0123456789") == std::string::npos;
-        const long plane = number && value.size() <= 2 ? std::strtol(value.c_str(), nullptr, 10) : -1;
+        const long plane =
+            number && value.size() <= 2 ? std::strtol(value.c_str(), nullptr, 10) : -1;
         if (plane < 0 || plane >= kLatticeSize) {
             refuse("plane=" + quoted(value) + " is not all or a plane from 0 to " +
                    std::to_string(kLatticeSize - 1) + ": every plane is shown.");
@@ -226,7 +226,8 @@ public:
 
 AddressedView readFragment(const std::string& address) {
     Reader reader;
-    const std::string fragment = !address.empty() && address[0] == '#' ? address.substr(1) : address;
+    const std::string fragment =
+        !address.empty() && address[0] == '#' ? address.substr(1) : address;
     if (fragment.size() > kLongestFragment) {
         reader.refuse("The address's view is " + std::to_string(fragment.size()) +
                       " characters long, more than the " + std::to_string(kLongestFragment) +
@@ -266,8 +267,9 @@ AddressedView readFragment(const std::string& address) {
         {"plane", &Reader::plane},
     };
     for (const auto& [key, values] : given) {
-        const bool known = std::any_of(std::begin(fields), std::end(fields),
-                                       [&key = key](const auto& field) { return field.first == key; });
+        const bool known =
+            std::any_of(std::begin(fields), std::end(fields),
+                        [&key = key](const auto& field) { return field.first == key; });
         if (!known) {
             reader.refuse("World has no field " + quoted(key) + ": it is left out.");
         } else if (values.size() > 1) {
@@ -278,7 +280,9 @@ AddressedView readFragment(const std::string& address) {
     }
     for (const auto& [key, read] : fields) {
         const auto found = given.find(key);
-        if (found != given.end() && found->second.size() == 1) (reader.*read)(found->second.front());
+        if (found != given.end() && found->second.size() == 1) {
+            (reader.*read)(found->second.front());
+        }
     }
     return reader.result;
 }

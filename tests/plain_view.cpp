@@ -1,10 +1,11 @@
 // Writes the picture the tests' plain renderer draws of the run after some
-// steps, seen by the first camera, as a binary PPM: what the page must show
-// with the same choices. Needs a display.
+// steps as a binary PPM: what the page must show with the same choices and
+// camera. Needs a display.
 //
-//   plain_view STEPS PLANE COLOURING WIDTH HEIGHT OUT.ppm
+//   plain_view STEPS PLANE COLOURING WIDTH HEIGHT OUT.ppm [ELEVATION AZIMUTH DISTANCE X Y]
 //
-// PLANE is a plane's number or "all", COLOURING "brightness" or "magnitude".
+// PLANE is a plane's number or "all", COLOURING "brightness" or "magnitude";
+// the camera is the first one unless its five figures are given.
 #include <FL/Fl.H>
 
 #include <cstdio>
@@ -17,8 +18,10 @@
 #include "plain_renderer.h"
 
 int main(int argc, char** argv) {
-    if (argc != 7) {
-        std::fprintf(stderr, "usage: plain_view STEPS PLANE COLOURING WIDTH HEIGHT OUT.ppm\n");
+    if (argc != 7 && argc != 12) {
+        std::fprintf(stderr,
+                     "usage: plain_view STEPS PLANE COLOURING WIDTH HEIGHT OUT.ppm "
+                     "[ELEVATION AZIMUTH DISTANCE X Y]\n");
         return 2;
     }
     const int steps = std::atoi(argv[1]);
@@ -37,6 +40,10 @@ int main(int argc, char** argv) {
     PlainWindow window(0, 0, width, height);
     window.volume = volume.get();
     window.choice = choice;
+    if (argc == 12) {
+        const auto figure = [&](int i) { return std::strtof(argv[7 + i], nullptr); };
+        window.camera = {figure(0), figure(1), figure(2), figure(3), figure(4)};
+    }
     window.show();
     while (!window.visible()) Fl::wait();
     window.make_current();

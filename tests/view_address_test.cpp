@@ -79,7 +79,9 @@ TEST(ViewAddress, WhatCannotBeUsedIsSaidAndTheRestStands) {
         {"plane=50", "plane=50 is not all or a plane from 0 to 49", {}},
         {"plane=-1", "is not all or a plane", {}},
         {"plane=2.0", "is not all or a plane", {}},
-        {"zoom=2&plane=7", "World has no field zoom", {0, kInitialCamera, {Colouring::kBrightness, 7}}},
+        {"zoom=2&plane=7",
+         "World has no field zoom",
+         {0, kInitialCamera, {Colouring::kBrightness, 7}}},
         {"step=3&step=3", "step is given 2 times", {}},
         {"step=%zz", "has a broken %-escape", {}},
         {"st%65p=%35", "", {5, kInitialCamera, {}}},
@@ -104,10 +106,10 @@ TEST(ViewAddress, WhatCannotBeUsedIsSaidAndTheRestStands) {
 // is read at once, never crashes, and gives a view within the ranges, which
 // writes and reads back as itself.
 TEST(ViewAddress, RandomFragmentsGiveViewsInRangeAtOnce) {
-    const std::string pieces[] = {"step", "azimuth", "elevation", "distance", "target", "colour",
-                                  "plane", "=", "&", ",", "%", "%2", "%3D", "-", "+", ".", "e",
-                                  "1", "9", "0", "00000", "nan", "inf", "1e30", "all",
-                                  "magnitude", "#"};
+    const std::string pieces[] = {
+        "step", "azimuth", "elevation", "distance", "target", "colour", "plane", "=",         "&",
+        ",",    "%",       "%2",        "%3D",      "-",      "+",      ".",     "e",         "1",
+        "9",    "0",       "00000",     "nan",      "inf",    "1e30",   "all",   "magnitude", "#"};
     std::mt19937 random(29);
     double slowest = 0;
     for (int i = 0; i < 20000; ++i) {

@@ -2,6 +2,22 @@
 
 #include <emscripten.h>
 
+namespace {
+
+EM_JS(int, fragmentBytes, (), { return lengthBytesUTF8(location.hash.slice(1)); });
+EM_JS(void, copyFragment, (char* text, int size), {
+    stringToUTF8(location.hash.slice(1), text, size);
+});
+
+}  // namespace
+
+std::string pageFragment() {
+    std::string fragment(fragmentBytes() + 1, '\0');
+    copyFragment(fragment.data(), static_cast<int>(fragment.size()));
+    fragment.pop_back();
+    return fragment;
+}
+
 EM_JS(void, showEnd, (), { Module.worldEnded(); });
 EM_JS(void, showReached, (long step, long green, long infinite, long nan, float largestFinite), {
     Module.worldReached(step, green, infinite, nan, largestFinite < 0 ? NaN : largestFinite);
@@ -22,8 +38,20 @@ EM_JS(void, listenToPictureControls,
     for (let i = 0; i < colours; i++) colourMap.push(rgb(map + 3 * i));
     Module.worldListenToPicture(function(colouring, plane) {
         Module._worldChoosePicture(page, names.indexOf(colouring), plane);
-    }, colourMap, rgb(infinite), lowDecade, highDecade, planes);
+    }, names, colourMap, rgb(infinite), lowDecade, highDecade, planes);
 });
+EM_JS(void, listenToAddress, (void* page), {
+    Module.worldListenToAddress(function() { Module._worldOpenAddress(page); },
+                                function() { Module._worldStopReplay(page); },
+                                function() { Module._worldSavePicture(page); });
+});
+EM_JS(void, showAddressProblems, (const char* text), {
+    Module.worldAddressProblems(UTF8ToString(text));
+});
+EM_JS(void, showAddress, (const char* fragment), { Module.worldAddress(UTF8ToString(fragment)); });
+EM_JS(void, showChoice, (int colouring, int plane), { Module.worldChose(colouring, plane); });
+EM_JS(void, showReplay, (long reached, long target), { Module.worldReplay(reached, target); });
+EM_JS(void, saveCanvas, (long step), { Module.worldSaveCanvas(step); });
 EM_JS(void, showRunning, (bool running), { Module.worldRunning(running); });
 EM_JS(void, showFailure, (const char* text), { Module.worldFailed(UTF8ToString(text)); });
 EM_JS(void, showFrames, (long drawn, bool due), { Module.worldFrames(drawn, due); });

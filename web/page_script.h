@@ -2,6 +2,9 @@
 
 // What the program tells the page around the canvas; its script shows it.
 // Written in the page's script, hence C linkage.
+
+#include <string>
+
 extern "C" {
 
 // The run has ended with q.
@@ -24,6 +27,21 @@ void listenToTimeControls(void* page, long sites);
 void listenToPictureControls(void* page, const char* colourings, const unsigned char* map,
                              int colours, const unsigned char* infinite, double lowDecade,
                              double highDecade, int planes);
+// Lets the page's address, its Stop and Save picture reach the page.
+void listenToAddress(void* page);
+// What of the address could not be used, or nothing.
+void showAddressProblems(const char* text);
+// The view shown, as the address's fragment, without '#': the page's
+// script puts it into the address a few times a second at most.
+void showAddress(const char* fragment);
+// The picture's choices as an address made them: the colouring by its
+// place among the colourings, the plane or -1 for all.
+void showChoice(int colouring, int plane);
+// How far the steps an address asks for have been computed; a target
+// below 0 when they are done or stopped.
+void showReplay(long reached, long target);
+// Downloads the canvas as drawn, named after the step.
+void saveCanvas(long step);
 // Whether the page steps on every frame.
 void showRunning(bool running);
 // Why the program cannot go on, in place of the picture.
@@ -39,3 +57,6 @@ bool canvasFocused();
 // Whether a field that takes typing has it.
 bool textFieldFocused();
 }
+
+// The fragment of the page's address, without its '#'.
+std::string pageFragment();

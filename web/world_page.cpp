@@ -14,6 +14,7 @@
 #include "page_script.h"
 #include "scene.h"
 #include "step_summary.h"
+#include "view_address.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ constexpr int kBackKey = 'b';
 // Run's step is on time on a frame that comes this little before it is due:
 // frames come at the screen's pace, not at the step's.
 constexpr double kStepLeewayMs = 4;
+
+// A frame's share of computing the steps an address asks for: the page
+// still answers a drag while they are computed.
+constexpr double kReplaySliceMs = 12;
 
 // A camera key moves the camera as a drag of this many page pixels does.
 constexpr int kKeyDragPixels = 32;
@@ -78,6 +83,7 @@ bool WorldPage::start() {
     emscripten_set_click_callback(kRunButton, this, false, onRunButton);
     emscripten_set_click_callback(kBackButton, this, false, onBackButton);
     listenToTimeControls(this, static_cast<long>(onShell.size()));
+    listenToAddress(this);
     listenToPictureControls(this, colouringNames().c_str(), &kMagnitudeMap[0].r,
                             kMagnitudeColourCount, &kInfiniteColour.r, kLowestDecade,
                             highestDecade(), kLatticeSize);
@@ -86,11 +92,15 @@ bool WorldPage::start() {
     emscripten_set_webglcontextrestored_callback(kCanvas, this, false, onContextRestored);
     reached();
     show(0);
+    // Whatever the address says, the address is written anew once drawn.
+    writtenFragment = "#";
+    openAddress();
     return true;
 }
 
 void WorldPage::goTo(long step) {
     if (ended) return;
+    stopReplay();
     show(std::clamp(step, 0L, history.furthest()));
 }
 
@@ -106,25 +116,103 @@ void WorldPage::choose(const PictureChoice& chosen) {
     requestFrame();
 }
 
+void WorldPage::openAddress() {
+    if (ended) return;
+    const AddressedView read = readFragment(pageFragment());
+    std::string problems;
+    for (const std::string& problem : read.problems) {
+        problems += (problems.empty() ? "" : " ") + problem;
+    }
+    showAddressProblems(problems.c_str());
+    if (running) setRunning(false);
+    endReplay();
+    drag.end();
+    fingers = 0;
+    camera = read.view.camera;
+    choose(read.view.choice);
+    showChoice(static_cast<int>(choice.colouring), choice.plane);
+    addressViewDue = true;
+    if (read.view.step <= history.furthest()) {
+        show(read.view.step);
+    } else {
+        replayTo = read.view.step;
+        showReplay(history.furthest(), replayTo);
+        requestFrame();
+    }
+}
+
+void WorldPage::stopReplay() {
+    if (replayTo < 0) return;
+    endReplay();
+    show(history.furthest());
+}
+
+void WorldPage::endReplay() {
+    if (replayTo < 0) return;
+    replayTo = -1;
+    showReplay(0, -1);
+}
+
+void WorldPage::savePicture() {
+    if (ended || contextLost) return;
+    // The drawing buffer is the browser's once a frame is shown: drawn
+    // again now, it is read within this task, at the canvas's size.
+    draw();
+    saveCanvas(shown);
+}
+
 // Only from the furthest step reached does the lattice take a step and
 // print its lines.
 void WorldPage::forward() {
-    if (shown == history.furthest()) {
-        try {
-            volume->step();
-            history.record(*volume);
-        } catch (const std::bad_alloc&) {
-            // The lattice is a step ahead of what was kept: the run cannot
-            // go on, but what it reached stays.
-            ended = true;
-            running = false;
-            showFailure("World ran out of memory keeping the run's steps. "
-                        "The lines of every step it kept can still be saved.");
-            return;
-        }
-        reached();
-    }
+    stopReplay();
+    if (shown == history.furthest() && !computeNext()) return;
     show(shown + 1);
+}
+
+// The lattice's next step, kept and told to the page; false once memory
+// has run out, which ends the run.
+bool WorldPage::computeNext() {
+    try {
+        volume->step();
+        history.record(*volume);
+    } catch (const std::bad_alloc&) {
+        // The lattice is a step ahead of what was kept: the run cannot go
+        // on, but what it reached stays.
+        ended = true;
+        running = false;
+        endReplay();
+        showFailure("World ran out of memory keeping the run's steps. "
+                    "The lines of every step it kept can still be saved.");
+        return false;
+    }
+    reached();
+    return true;
+}
+
+// Steps towards the address's for a slice of the frame, one at least; the
+// picture stays as it is until they are done.
+void WorldPage::replaySlice() {
+    const double end = emscripten_get_now() + kReplaySliceMs;
+    do {
+        if (!computeNext()) return;
+    } while (history.furthest() < replayTo && emscripten_get_now() < end);
+    if (history.furthest() < replayTo) {
+        showReplay(history.furthest(), replayTo);
+        requestFrame();
+        return;
+    }
+    endReplay();
+    show(history.furthest());
+}
+
+// The address holds the view shown, but not while an address's steps are
+// computed: reloaded then, it asks for them again.
+void WorldPage::writeAddress() {
+    if (replayTo >= 0 || ended) return;
+    const std::string fragment = fragmentOf({shown, camera, choice});
+    if (fragment == writtenFragment) return;
+    writtenFragment = fragment;
+    showAddress(fragment.c_str());
 }
 
 // Tells the page of the furthest step reached.
@@ -135,6 +223,7 @@ void WorldPage::reached() {
 }
 
 void WorldPage::back() {
+    stopReplay();
     if (shown > 0) show(shown - 1);
 }
 
@@ -149,6 +238,7 @@ void WorldPage::show(long step) {
 }
 
 void WorldPage::setRunning(bool on) {
+    stopReplay();
     running = on;
     // The first step on the next frame.
     nextStepAt = 0;
@@ -159,6 +249,7 @@ void WorldPage::setRunning(bool on) {
 void WorldPage::quit() {
     ended = true;
     running = false;
+    endReplay();
     emscripten_html5_remove_all_event_listeners();
     showEnd();
 }
@@ -320,7 +411,9 @@ void WorldPage::requestFrame() {
 void WorldPage::frame(double now) {
     frameRequested = false;
     if (!ended && !contextLost) {
-        if (running && now + kStepLeewayMs >= nextStepAt) {
+        if (replayTo >= 0) {
+            replaySlice();
+        } else if (running && now + kStepLeewayMs >= nextStepAt) {
             // Due a period after the step before, or after now when the frame
             // came a period late or more: the pace holds, with no burst of
             // steps to catch up.
@@ -334,6 +427,7 @@ void WorldPage::frame(double now) {
         // of it too, but not every browser says so to it.
         if (emscripten_get_device_pixel_ratio() != pixelRatio) fitCanvas();
         if (!pictureDrawn || !(drawnCamera == camera)) draw();
+        writeAddress();
     }
     showFrames(framesDrawn, frameRequested);
 }
@@ -348,6 +442,10 @@ void WorldPage::draw() {
     drawnCamera = camera;
     pictureDrawn = true;
     if (++framesDrawn == 1) markStartUp("the first frame drawn");
+    if (addressViewDue && replayTo < 0) {
+        addressViewDue = false;
+        markStartUp("the address's view drawn");
+    }
 }
 
 EM_BOOL WorldPage::onKey(int, const EmscriptenKeyboardEvent* event, void* data) {
@@ -441,8 +539,8 @@ EM_BOOL WorldPage::onFrame(double time, void* data) {
     return EM_FALSE;
 }
 
-// The timeline, the speed and the picture's choices, which the page's
-// script listens to.
+// The timeline, the speed, the picture's choices and the address, which the
+// page's script listens to.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void worldGoTo(WorldPage* page, long step) { page->goTo(step); }
@@ -450,6 +548,12 @@ EMSCRIPTEN_KEEPALIVE void worldGoTo(WorldPage* page, long step) { page->goTo(ste
 EMSCRIPTEN_KEEPALIVE void worldSetSpeed(WorldPage* page, double stepsPerSecond) {
     page->setSpeed(stepsPerSecond);
 }
+
+EMSCRIPTEN_KEEPALIVE void worldOpenAddress(WorldPage* page) { page->openAddress(); }
+
+EMSCRIPTEN_KEEPALIVE void worldStopReplay(WorldPage* page) { page->stopReplay(); }
+
+EMSCRIPTEN_KEEPALIVE void worldSavePicture(WorldPage* page) { page->savePicture(); }
 
 // The colouring by its place in colouringNames(), and a plane from 0 to 49
 // or kAllPlanes; what the page's choices cannot give is ignored.

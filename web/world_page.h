@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include <string>
 #include <vector>
 
 #include "camera_drag.h"
@@ -30,9 +31,20 @@ public:
     void setSpeed(double stepsPerSecond);
     // Draws the picture in this colouring, of these planes.
     void choose(const PictureChoice& choice);
+    // Shows the view the page's address holds, as opened or as typed into
+    // it: the steps it asks for are computed first, a slice a frame.
+    void openAddress();
+    // Ends the computing of an address's steps at the step reached.
+    void stopReplay();
+    // Downloads the picture on the canvas, pixel for pixel.
+    void savePicture();
 
 private:
     void forward();
+    bool computeNext();
+    void replaySlice();
+    void endReplay();
+    void writeAddress();
     void back();
     void reached();
     void show(long step);
@@ -75,6 +87,13 @@ private:
     long shown = 0;
     std::vector<bool> onShell;
     PictureChoice choice;
+
+    // The step an address asks for while the run is computed up to it, or
+    // -1; whether the view it brings is still to be drawn; the fragment the
+    // page's address was last given.
+    long replayTo = -1;
+    bool addressViewDue = false;
+    std::string writtenFragment;
 
     // Run goes forward a step every `period` ms, or on every frame for 0,
     // the next one due at `nextStepAt` on the frames' clock.

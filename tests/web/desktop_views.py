@@ -44,9 +44,10 @@ def draw_plainly(pictures, size, out):
     server = XServer()
     try:
         for p in pictures:
+            camera = [str(figure) for figure in p.get("camera", [])]
             subprocess.run([os.environ["PLAIN_VIEW_BIN"], str(p["steps"]), p["plane"], p["colour"],
-                            str(size[0]), str(size[1]), os.path.join(out, p["name"] + ".ppm")],
-                           env=server.env, check=True)
+                            str(size[0]), str(size[1]), os.path.join(out, p["name"] + ".ppm")]
+                           + camera, env=server.env, check=True)
     finally:
         server.stop()
 

@@ -85,13 +85,14 @@ function pageWith(prelude) {
 
 // A page of its own, `width` x `height` page pixels. `url`, if given, is
 // opened as it is; otherwise a copy of the page, with `before`, if given,
-// run ahead of its own script.
+// run ahead of its own script, and `hash` at the end of its address.
 export async function openPage(browser, {
-  url, before: prelude, width = 1200, height = 700, deviceScaleFactor = 1, touch = false,
+  url, before: prelude, hash = "", width = 1200, height = 700, deviceScaleFactor = 1,
+  touch = false,
 } = {}) {
   const tab = await browser.open({ width, height, deviceScaleFactor, touch });
   try {
-    await tab.goto(url ?? pageWith(prelude && prelude.toString()));
+    await tab.goto(url ?? pageWith(prelude && prelude.toString()) + hash);
   } catch (error) {
     await tab.close();
     throw error;
@@ -315,6 +316,11 @@ export class WorldPage {
     }
     return found;
   }
+}
+
+// A PNG's pixels, as picture() gives them.
+export function decodePng(data) {
+  return decodeWithConvert(data, "png");
 }
 
 export function desktopPicture(name) {
