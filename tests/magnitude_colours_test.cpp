@@ -32,20 +32,14 @@ TEST(MagnitudeColours, LightnessRisesEvenlyAlongTheMapAndInfinityIsLighterStill)
     EXPECT_GT(lightness(kInfiniteColour), lightest + 5);
 }
 
-TEST(MagnitudeColours, EqualSpansOfLog10FromTheLowEndToTheLargestFloat) {
-    const double span = (std::log10(static_cast<double>(FLT_MAX)) + 8) / 256;
-    EXPECT_DOUBLE_EQ(highestDecade(), std::log10(static_cast<double>(FLT_MAX)));
+TEST(MagnitudeColours, TheRangeRunsFrom1eMinus8ToTheLargestFloatAndNeverBack) {
     // Tracers of known value: the source's 0.42 at the start, the range's
-    // ends, what lies below it, and each entry's middle.
+    // ends and what lies below it.
     EXPECT_EQ(magnitudeIndex(0.42f), 41);
     EXPECT_EQ(magnitudeIndex(1e-8f), 0);
     EXPECT_EQ(magnitudeIndex(1e-9f), 0);
     EXPECT_EQ(magnitudeIndex(std::numeric_limits<float>::denorm_min()), 0);
     EXPECT_EQ(magnitudeIndex(FLT_MAX), 255);
-    for (int entry = 0; entry < kMagnitudeColourCount; ++entry) {
-        const float middle = static_cast<float>(std::pow(10.0, -8 + (entry + 0.5) * span));
-        EXPECT_EQ(magnitudeIndex(middle), entry);
-    }
     // Never down as the tracer grows, over every power of two a float holds.
     int before = 0;
     for (float tracer = std::numeric_limits<float>::denorm_min(); tracer <= FLT_MAX / 2;

@@ -5,7 +5,7 @@
 
 import assert from "node:assert/strict";
 
-import { compare } from "./picture_match.mjs";
+import { assertWithinBound } from "./picture_match.mjs";
 import { Unsupported } from "./engines/unsupported.mjs";
 import { decodePng, desktopLines, desktopPicture, inEachEngine, openPage, views } from "./world_page.mjs";
 
@@ -71,11 +71,8 @@ inEachEngine((test, engine) => {
       width, height, hash: "#step=20&azimuth=30&elevation=20&distance=80&target=1.5,-2",
     });
     await world.ready();
-    const { unmatched, litChange } = compare(await world.picture(),
-                                             desktopPicture("address-after-20-steps"));
-    console.log(`address-after-20-steps [${engine.name}]: ${unmatched} unmatched, ` +
-                `${(100 * litChange).toFixed(3)} % lit apart`);
-    assert.ok(unmatched <= 1e-4 * 816 * 656 && litChange <= 1e-3);
+    assertWithinBound(await world.picture(), desktopPicture("address-after-20-steps"),
+                      `a camera by hand [${engine.name}]`);
     await world.close();
   });
 

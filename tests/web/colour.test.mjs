@@ -5,7 +5,7 @@
 
 import assert from "node:assert/strict";
 
-import { compare } from "./picture_match.mjs";
+import { assertWithinBound } from "./picture_match.mjs";
 import { desktopPicture, inEachEngine, openPage, views } from "./world_page.mjs";
 
 // The map's entry for a tracer, straight from the rule: log10 in 256 equal
@@ -26,15 +26,6 @@ function colours({ pixels }) {
   return found;
 }
 
-// Within the bound the page's pictures keep to the desktop's.
-function assertLooksLike(page, name) {
-  const { unmatched, litChange } = compare(page, desktopPicture(name));
-  console.log(`${name}: ${unmatched} lit pixels unmatched, lit pixels ` +
-              `${(100 * litChange).toFixed(3)} % apart`);
-  assert.ok(unmatched <= 1e-4 * page.width * page.height, `${name}: ${unmatched} unmatched`);
-  assert.ok(litChange <= 1e-3, `${name}: the lit pixels differ by ${litChange}`);
-}
-
 // Lit by the scene's light: black, the shell's blue and the cube's faces.
 const LIT = [[0, 0, 0], [20, 119, 198], [0, 198, 0], [198, 99, 0], [198, 0, 0], [198, 198, 0],
              [0, 0, 198], [198, 0, 198]].map((c) => key(...c));
@@ -46,17 +37,15 @@ inEachEngine((test, engine) => {
     let world = await openPage(engine.browser, { width, height });
     await world.ready();
     // The bar's colours: its canvas holds the map, an entry a pixel.
-    const bar = await world.evaluate(() => {
-      const map = document.getElementById("colour-map");
-      const { data } = map.getContext("2d").getImageData(0, 0, map.width, 1);
-      const infinite = getComputedStyle(document.getElementById("infinite-swatch"))
-        .backgroundColor.match(/\d+/g).map(Number);
-      return { map: [...data].filter((_, i) => i % 4 !== 3), infinite };
+    const [map, infinite] = await world.evaluate(() => {
+      const { data } = document.getElementById("colour-map").getContext("2d")
+        .getImageData(0, 0, 256, 1);
+      const swatch = getComputedStyle(document.getElementById("infinite-swatch")).backgroundColor;
+      const key = (r, g, b) => (r << 16) | (g << 8) | b;
+      return [[...Array(256).keys()].map((i) => key(...data.slice(4 * i, 4 * i + 3))),
+              key(...swatch.match(/\d+/g).map(Number))];
     });
-    const map = [];
-    for (let i = 0; i < bar.map.length; i += 3) map.push(key(...bar.map.slice(i, i + 3)));
-    assert.equal(map.length, 256);
-    const barColours = new Set([...map, key(...bar.infinite)]);
+    const barColours = new Set([...map, infinite]);
     const barShown = () => world.evaluate(() => !document.getElementById("colour-bar").hidden);
     // Every colour drawn is the bar's, or lit as in the desktop's picture.
     const assertColoursFromTheBar = (picture, what) => {
@@ -94,18 +83,20 @@ inEachEngine((test, engine) => {
     await world.step(45);
     await world.choose("colour", "magnitude");
     const cloud = await world.picture();
-    assertLooksLike(cloud, "after-45-steps-magnitude");
+    assertWithinBound(cloud, desktopPicture("after-45-steps-magnitude"), `45 steps, magnitude [${engine.name}]`);
     assertColoursFromTheBar(cloud, "the cloud after 45 steps");
     await world.step(9);
     await world.choose("colour", "brightness");
     const whole = await world.picture();
     await world.choose("plane", "25");
-    assertLooksLike(await world.picture(), "plane-25-after-54-steps");
+    assertWithinBound(await world.picture(), desktopPicture("plane-25-after-54-steps"),
+                      `plane 25 [${engine.name}]`);
     await world.choose("colour", "magnitude");
     const plane = await world.picture();
-    assertLooksLike(plane, "plane-25-after-54-steps-magnitude");
+    assertWithinBound(plane, desktopPicture("plane-25-after-54-steps-magnitude"),
+                      `plane 25, magnitude [${engine.name}]`);
     assertColoursFromTheBar(plane, "plane 25 after 54 steps");
-    assert.ok(colours(plane).get(key(...bar.infinite)) > 100, "the ring of infinities shows");
+    assert.ok(colours(plane).get(infinite) > 100, "the ring of infinities shows");
 
     // Both back at their defaults: the picture as it was.
     await world.choose("colour", "brightness");

@@ -1,6 +1,8 @@
 // How far apart two pictures of the same scene are, counted so that a point
 // placed one pixel over costs nothing and anything else does.
 
+import assert from "node:assert/strict";
+
 const lit = (p, i) => p[i] || p[i + 1] || p[i + 2];
 
 // Whether some pixel at most one away in `other` has exactly the colour of
@@ -54,4 +56,17 @@ export function compare(a, b) {
     }
   }
   return { unmatched, differing, litChange: Math.abs(litA - litB) / Math.max(litA, litB, 1) };
+}
+
+// The page's picture against another of the same scene, within the bound:
+// every lit pixel has one of exactly its colour at most one pixel away in
+// the other picture, but for one in ten thousand, and both light as many
+// pixels to within one in a thousand. Prints the figures under `name`.
+export function assertWithinBound(page, other, name) {
+  const { unmatched, differing, litChange } = compare(page, other);
+  console.log(`${name}: ${unmatched} lit pixels unmatched, lit pixels ` +
+              `${(100 * litChange).toFixed(3)} % apart, ${differing} pixels differ in place`);
+  assert.ok(unmatched <= 1e-4 * page.width * page.height,
+            `${name}: ${unmatched} lit pixels lack their colour nearby`);
+  assert.ok(litChange <= 1e-3, `${name}: the lit pixels differ by ${(100 * litChange).toFixed(3)} %`);
 }

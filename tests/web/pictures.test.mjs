@@ -13,7 +13,7 @@
 import assert from "node:assert/strict";
 import { before } from "node:test";
 
-import { compare, litPixels } from "./picture_match.mjs";
+import { assertWithinBound, litPixels } from "./picture_match.mjs";
 import { desktopPicture, inEachEngine, openPage, views } from "./world_page.mjs";
 
 const shotNames = views.runs.flat().filter((a) => a.shot).map((a) => a.shot);
@@ -37,14 +37,8 @@ inEachEngine((test, engine) => {
   for (const name of shotNames) {
     test(`${name} looks as on the desktop`, () => {
       const desktop = desktopPicture(name);
-      const page = shots[name];
       assert.ok(litPixels(desktop) > 300, "the desktop's picture shows something");
-      const { unmatched, differing, litChange } = compare(page, desktop);
-      console.log(`${name} [${engine.name}]: ${unmatched} lit pixels unmatched, lit pixels ` +
-                  `${(100 * litChange).toFixed(3)} % apart, ${differing} pixels differ in place`);
-      assert.ok(unmatched <= 1e-4 * page.width * page.height,
-                `${unmatched} lit pixels lack their colour nearby`);
-      assert.ok(litChange <= 1e-3, `the lit pixels differ by ${(100 * litChange).toFixed(3)} %`);
+      assertWithinBound(shots[name], desktop, `${name} [${engine.name}]`);
     });
   }
 });
