@@ -195,11 +195,16 @@ public:
     }
 
     void colour(const std::string& value) {
-        const std::string names = colouringNames();
         const std::optional<Colouring> colouring = colouringNamed(value);
         if (!colouring) {
-            refuse("colour=" + quoted(value) + " is not one of " + names + ": " +
-                   names.substr(0, names.find(',')) + " is used.");
+            // "a, b or c".
+            std::string names;
+            for (char c : colouringNames()) {
+                names += c == ',' ? std::string(", ") : std::string(1, c);
+            }
+            names.replace(names.rfind(", "), 2, " or ");
+            refuse("colour=" + quoted(value) + " is not " + names + ": " +
+                   nameOf(PictureChoice().colouring) + " is used.");
             return;
         }
         result.view.choice.colouring = *colouring;

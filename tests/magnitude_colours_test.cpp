@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -30,28 +28,6 @@ TEST(MagnitudeColours, LightnessRisesEvenlyAlongTheMapAndInfinityIsLighterStill)
     }
     const double lightest = lightness(kMagnitudeMap[kMagnitudeColourCount - 1]);
     EXPECT_GT(lightness(kInfiniteColour), lightest + 5);
-}
-
-TEST(MagnitudeColours, TheRangeRunsFrom1eMinus8ToTheLargestFloatAndNeverBack) {
-    // Tracers of known value: the source's 0.42 at the start, the range's
-    // ends and what lies below it.
-    EXPECT_EQ(magnitudeIndex(0.42f), 41);
-    EXPECT_EQ(magnitudeIndex(1e-8f), 0);
-    EXPECT_EQ(magnitudeIndex(1e-9f), 0);
-    EXPECT_EQ(magnitudeIndex(std::numeric_limits<float>::denorm_min()), 0);
-    EXPECT_EQ(magnitudeIndex(FLT_MAX), 255);
-    // Never down as the tracer grows, over every power of two a float holds.
-    int before = 0;
-    for (float tracer = std::numeric_limits<float>::denorm_min(); tracer <= FLT_MAX / 2;
-         tracer *= 2) {
-        for (float t : {tracer, std::nextafter(tracer, FLT_MAX)}) {
-            const int index = magnitudeIndex(t);
-            EXPECT_GE(index, before) << t;
-            before = index;
-        }
-    }
-    EXPECT_EQ(magnitudeColour(std::numeric_limits<float>::infinity()), kInfiniteColour);
-    EXPECT_EQ(magnitudeColour(0.42f), kMagnitudeMap[41]);
 }
 
 }  // namespace

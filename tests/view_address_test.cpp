@@ -75,7 +75,7 @@ TEST(ViewAddress, WhatCannotBeUsedIsSaidAndTheRestStands) {
          {0, {0, 0, farthestUsefulDistance({0, 0, 0, 3, 4}), 3, 4}, {}}},
         {"target=1", "is not two numbers", {}},
         {"target=1,inf", "is not two finite numbers", {}},
-        {"colour=red", "is not one of brightness,magnitude", {}},
+        {"colour=red", "colour=red is not brightness or magnitude: brightness is used", {}},
         {"plane=50", "plane=50 is not all or a plane from 0 to 49", {}},
         {"plane=-1", "is not all or a plane", {}},
         {"plane=2.0", "is not all or a plane", {}},

@@ -86,7 +86,7 @@ inEachEngine((test, engine) => {
     const said = await message(world);
     for (const words of ["step=-3 is below 0", "azimuth=1e30 is brought into 0 to 360",
                          "distance=NaN is NaN", "target=x is not two numbers",
-                         "colour=red is not one of", "World has no field zoom",
+                         "colour=red is not brightness or", "World has no field zoom",
                          "plane is given 2 times", "elevation is given 2 times",
                          "%zz=1 has a broken %-escape"]) {
       assert.ok(said.includes(words), `"${words}" in: ${said}`);
