@@ -103,6 +103,12 @@ inEachEngine((test, engine) => {
     await world.choose("plane", "all");
     assert.equal(await barShown(), false);
     assert.ok((await world.picture()).pixels.equals(whole.pixels), "the default picture again");
+    // A page key in a list is the page's: b goes back and picks no "brightness".
+    await world.choose("colour", "magnitude");
+    await world.press("b");
+    await world.settle();
+    assert.deepEqual([await world.shown(), await world.evaluate(
+      () => document.getElementById("colour").value)], [53, "magnitude"]);
     assert.deepEqual(await world.errors(), []);
     await world.close();
   });
