@@ -75,13 +75,18 @@ const Rgb8 kMagnitudeMap[kMagnitudeColourCount] = {
 
 double highestDecade() { return std::log10(static_cast<double>(FLT_MAX)); }
 
+namespace {
+
 int magnitudeIndex(float tracer) {
-    const double decades = std::log10(static_cast<double>(tracer)) - kLowestDecade;
-    const double share = decades / (highestDecade() - kLowestDecade);
+    // Once, not for every point.
+    static const double range = highestDecade() - kLowestDecade;
+    const double share = (std::log10(static_cast<double>(tracer)) - kLowestDecade) / range;
     // FLT_MAX is the range's end: its share is 1, the last entry's too.
     const double entry = std::floor(share * kMagnitudeColourCount);
     return static_cast<int>(std::clamp(entry, 0.0, kMagnitudeColourCount - 1.0));
 }
+
+}  // namespace
 
 Rgb8 magnitudeColour(float tracer) {
     return std::isinf(tracer) ? kInfiniteColour : kMagnitudeMap[magnitudeIndex(tracer)];

@@ -29,9 +29,6 @@ double highestDecade();
 // White: lighter than the whole map, and of no hue of its own.
 constexpr Rgb8 kInfiniteColour = {255, 255, 255};
 
-// The map's entry for a finite tracer above 0: the range cut into equal
-// spans of log10, one an entry.
-int magnitudeIndex(float tracer);
-
-// The colour of a tracer above 0, infinite included.
+// The colour of a tracer above 0, infinite included: for a finite one, the
+// map's entry of its span, the range cut into equal spans of log10.
 Rgb8 magnitudeColour(float tracer);

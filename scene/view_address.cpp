@@ -129,52 +129,28 @@ public:
     }
 
     void azimuth(const std::string& value) {
-        const FloatRead read = readFloat(value);
-        const std::string field = "azimuth=" + quoted(value);
-        if (read.problem) {
-            refuse(field + " " + *read.problem + ": the azimuth is 0.");
-            return;
-        }
-        result.view.camera.azimuth = wrapAzimuth(read.value);
-        if (result.view.camera.azimuth != read.value) {
-            refuse(field + " is brought into 0 to 360 as a drag brings it: " +
+        const std::optional<float> azimuth = figure("azimuth", value, kInitialCamera.azimuth);
+        if (!azimuth) return;
+        result.view.camera.azimuth = wrapAzimuth(*azimuth);
+        if (result.view.camera.azimuth != *azimuth) {
+            refuse("azimuth=" + quoted(value) + " is brought into 0 to 360 as a drag brings it: " +
                    shortestDecimal(result.view.camera.azimuth) + ", the same direction.");
         }
     }
 
     void elevation(const std::string& value) {
-        const FloatRead read = readFloat(value);
-        const std::string field = "elevation=" + quoted(value);
-        if (read.problem) {
-            refuse(field + " " + *read.problem + ": the elevation is 0.");
-            return;
-        }
-        const float elevation = std::clamp(read.value, kLowestElevation, kHighestElevation);
-        result.view.camera.elevation = elevation;
-        if (elevation != read.value) {
-            refuse(field + " is beyond what a drag reaches, " + shortestDecimal(kLowestElevation) +
-                   " to " + shortestDecimal(kHighestElevation) + ": " + shortestDecimal(elevation) +
-                   " is used.");
-        }
+        const std::optional<float> elevation = figure("elevation", value, kInitialCamera.elevation);
+        if (!elevation) return;
+        result.view.camera.elevation =
+            withinReach("elevation", value, *elevation, kLowestElevation, kHighestElevation);
     }
 
     // After the target, on which the farthest useful distance depends.
     void distance(const std::string& value) {
-        const FloatRead read = readFloat(value);
-        const std::string field = "distance=" + quoted(value);
-        if (read.problem) {
-            refuse(field + " " + *read.problem + ": the distance is " +
-                   shortestDecimal(kInitialCamera.distance) + ".");
-            return;
-        }
-        const float farthest = farthestUsefulDistance(result.view.camera);
-        const float distance = std::clamp(read.value, kNearestDistance, farthest);
-        result.view.camera.distance = distance;
-        if (distance != read.value) {
-            refuse(field + " is beyond what a drag reaches, " + shortestDecimal(kNearestDistance) +
-                   " to " + shortestDecimal(farthest) + ": " + shortestDecimal(distance) +
-                   " is used.");
-        }
+        const std::optional<float> distance = figure("distance", value, kInitialCamera.distance);
+        if (!distance) return;
+        result.view.camera.distance = withinReach("distance", value, *distance, kNearestDistance,
+                                                  farthestUsefulDistance(result.view.camera));
     }
 
     void target(const std::string& value) {
@@ -199,8 +175,8 @@ public:
         if (!colouring) {
             // "a, b or c".
             std::string names;
-            for (char c : colouringNames()) {
-                names += c == ',' ? std::string(", ") : std::string(1, c);
+            for (int i = 0; const std::optional<Colouring> known = colouringAt(i); ++i) {
+                names += (i ? ", " : "") + std::string(nameOf(*known));
             }
             names.replace(names.rfind(", "), 2, " or ");
             refuse("colour=" + quoted(value) + " is not " + names + ": " +
@@ -212,10 +188,10 @@ public:
 
     void plane(const std::string& value) {
         if (value == "all") return;
-        const bool number = kindOf(value) == NumberKind::kNumber &&
+        // One or two digits, nothing else.
+        const bool digits = !value.empty() && value.size() <= 2 &&
                             value.find_first_not_of("0123456789") == std::string::npos;
-        const long plane =
-            number && value.size() <= 2 ? std::strtol(value.c_str(), nullptr, 10) : -1;
+        const long plane = digits ? std::strtol(value.c_str(), nullptr, 10) : -1;
         if (plane < 0 || plane >= kLatticeSize) {
             refuse("plane=" + quoted(value) + " is not all or a plane from 0 to " +
                    std::to_string(kLatticeSize - 1) + ": every plane is shown.");
@@ -225,6 +201,29 @@ public:
     }
 
     void refuse(const std::string& sentence) { result.problems.push_back(sentence); }
+
+private:
+    // A camera figure, or nothing, said, where the value is none and the
+    // first camera's figure stays.
+    std::optional<float> figure(const std::string& name, const std::string& value, float first) {
+        const FloatRead read = readFloat(value);
+        if (!read.problem) return read.value;
+        refuse(name + "=" + quoted(value) + " " + *read.problem + ": the " + name + " is " +
+               shortestDecimal(first) + ".");
+        return std::nullopt;
+    }
+
+    // The figure brought within what a drag reaches, said if it was not.
+    float withinReach(const std::string& name, const std::string& value, float figure, float low,
+                      float high) {
+        const float reached = std::clamp(figure, low, high);
+        if (reached != figure) {
+            refuse(name + "=" + quoted(value) + " is beyond what a drag reaches, " +
+                   shortestDecimal(low) + " to " + shortestDecimal(high) + ": " +
+                   shortestDecimal(reached) + " is used.");
+        }
+        return reached;
+    }
 };
 
 }  // namespace

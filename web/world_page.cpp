@@ -14,7 +14,6 @@
 #include "page_script.h"
 #include "scene.h"
 #include "step_summary.h"
-#include "view_address.h"
 
 namespace {
 
@@ -92,8 +91,6 @@ bool WorldPage::start() {
     emscripten_set_webglcontextrestored_callback(kCanvas, this, false, onContextRestored);
     reached();
     show(0);
-    // Whatever the address says, the address is written anew once drawn.
-    writtenFragment = "#";
     openAddress();
     return true;
 }
@@ -206,13 +203,14 @@ void WorldPage::replaySlice() {
 }
 
 // The address holds the view shown, but not while an address's steps are
-// computed: reloaded then, it asks for them again.
+// computed: reloaded then, it asks for them again. It is written anew only
+// when the view has changed, the first time whatever the address said.
 void WorldPage::writeAddress() {
     if (replayTo >= 0 || ended) return;
-    const std::string fragment = fragmentOf({shown, camera, choice});
-    if (fragment == writtenFragment) return;
-    writtenFragment = fragment;
-    showAddress(fragment.c_str());
+    const View view = {shown, camera, choice};
+    if (addressView && *addressView == view) return;
+    addressView = view;
+    showAddress(fragmentOf(view).c_str());
 }
 
 // Tells the page of the furthest step reached.

@@ -2,13 +2,14 @@
 
 #include <emscripten/html5.h>
 
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "camera_drag.h"
 #include "lattice.h"
 #include "orbit_camera.h"
 #include "run_history.h"
+#include "view_address.h"
 #include "webgl_scene.h"
 
 // The program in a web page: it owns the lattice, the run's history and the
@@ -89,11 +90,11 @@ private:
     PictureChoice choice;
 
     // The step an address asks for while the run is computed up to it, or
-    // -1; whether the view it brings is still to be drawn; the fragment the
-    // page's address was last given.
+    // -1; whether the view it brings is still to be drawn; the view the
+    // page's address was last given, none at first.
     long replayTo = -1;
     bool addressViewDue = false;
-    std::string writtenFragment;
+    std::optional<View> addressView;
 
     // Run goes forward a step every `period` ms, or on every frame for 0,
     // the next one due at `nextStepAt` on the frames' clock.
