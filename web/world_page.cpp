@@ -129,6 +129,8 @@ void WorldPage::openAddress() {
     choose(read.view.choice);
     showChoice(static_cast<int>(choice.colouring), choice.plane);
     addressViewDue = true;
+    // Written back as the view it gave, without what could not be used.
+    addressView.reset();
     if (read.view.step <= history.furthest()) {
         show(read.view.step);
     } else {
@@ -204,7 +206,7 @@ void WorldPage::replaySlice() {
 
 // The address holds the view shown, but not while an address's steps are
 // computed: reloaded then, it asks for them again. It is written anew only
-// when the view has changed, the first time whatever the address said.
+// when the view has changed, and after an address is opened whatever it said.
 void WorldPage::writeAddress() {
     if (replayTo >= 0 || ended) return;
     const View view = {shown, camera, choice};

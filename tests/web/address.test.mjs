@@ -104,6 +104,10 @@ inEachEngine((test, engine) => {
     await typed("step=2.5", "step=2.5 is not a whole number");
     await typed("step=20000", "is past 10000");
     await typed("step=" + "1".repeat(100 * 1024), "characters long");
+    // Written back as the view shown, step 0 from the first camera. Each
+    // address above was typed while the page's write of the one before it
+    // could still be due.
+    await world.waitFor(() => location.hash === "");
     await world.evaluate(() => { location.hash = "step=5&elevation=89"; });
     await world.waitFor(() => document.getElementById("step-count").textContent === "5");
     await world.settle();

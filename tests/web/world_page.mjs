@@ -119,9 +119,25 @@ export class WorldPage {
   async waitFor(fn, arg, timeout = 30000) {
     const deadline = Date.now() + timeout;
     while (!(await this.evaluate(fn, arg))) {
-      if (Date.now() > deadline) throw new Error(`timed out waiting for ${fn}`);
+      if (Date.now() > deadline) {
+        throw new Error(`timed out waiting for ${fn}; the page then: ${await this.state()}`);
+      }
       await sleep(50);
     }
+  }
+
+  // What a test that timed out says of the page, to tell one cause from
+  // another.
+  state() {
+    return this.evaluate(() => JSON.stringify({
+      step: document.getElementById("step-count").textContent,
+      address: location.hash.slice(0, 100),
+      status: document.getElementById("status").textContent,
+      message: document.getElementById("link-message").textContent,
+      replaying: !document.getElementById("replay").hidden,
+      framesDrawn: window.Module?.framesDrawn,
+      frameDue: window.Module?.frameDue,
+    })).catch((error) => `unreadable (${error.message})`);
   }
 
   // Resolves once the program has drawn its first frame, or a message says
