@@ -14,11 +14,8 @@ double radians(float degrees) { return degrees * kPi / 180; }
 // its height tilts it by kTiltPerHeight degrees.
 constexpr float kFullTurn = 360.0f;
 constexpr float kTiltPerHeight = 90.0f;
-constexpr float kMaxElevation = 89.0f;
-constexpr float kMinElevation = -5.0f;
 // A drag up the whole window height takes this share off the distance.
 constexpr float kZoomPerHeight = 0.5f;
-constexpr float kMinDistance = 1.0f;
 // A drag across the whole window moves the look-at point this far.
 constexpr float kPanSpan = 100.0f;
 

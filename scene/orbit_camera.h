@@ -18,6 +18,11 @@ inline bool operator==(const OrbitCamera& a, const OrbitCamera& b) {
 
 constexpr OrbitCamera kInitialCamera = {0.0f, 0.0f, 100.0f, 0.0f, 0.0f};
 
+// What a drag keeps the elevation and the distance within.
+constexpr float kMinElevation = -5.0f;
+constexpr float kMaxElevation = 89.0f;
+constexpr float kMinDistance = 1.0f;
+
 constexpr double kTargetZ = 2.0;
 constexpr double kPi = 3.141592653589793;
 // Every point drawn lies within this distance of the origin: the lattice's

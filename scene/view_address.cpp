@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr float kLowestElevation = -5.0f;
-constexpr float kHighestElevation = 89.0f;
-constexpr float kNearestDistance = 1.0f;
-
 // An address's text as a message quotes it: cut short, so that a long one
 // cannot fill the page.
 std::string quoted(const std::string& text) {
@@ -142,14 +138,14 @@ public:
         const std::optional<float> elevation = figure("elevation", value, kInitialCamera.elevation);
         if (!elevation) return;
         result.view.camera.elevation =
-            withinReach("elevation", value, *elevation, kLowestElevation, kHighestElevation);
+            withinReach("elevation", value, *elevation, kMinElevation, kMaxElevation);
     }
 
     // After the target, on which the farthest useful distance depends.
     void distance(const std::string& value) {
         const std::optional<float> distance = figure("distance", value, kInitialCamera.distance);
         if (!distance) return;
-        result.view.camera.distance = withinReach("distance", value, *distance, kNearestDistance,
+        result.view.camera.distance = withinReach("distance", value, *distance, kMinDistance,
                                                   farthestUsefulDistance(result.view.camera));
     }
 

@@ -195,15 +195,22 @@ void WebGlScene::loadPoints(const std::vector<float>& tracers, const std::vector
 }
 
 void WebGlScene::bindVertices(GLuint buffer) const {
+    // Where each attribute lies in a vertex (see kFloatsPerVertex).
     constexpr GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const struct {
+        GLint attribute;
+        GLint floats;
+        std::size_t first;
+    } fields[] = {{positionAttribute, 3, 0},
+                  {colourAttribute, 3, 3},
+                  {sizeAttribute, 1, 6},
+                  {lightingAttribute, 1, 7}};
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glVertexAttribPointer(positionAttribute, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(colourAttribute, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
-    glVertexAttribPointer(sizeAttribute, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(6 * sizeof(float)));
-    glVertexAttribPointer(lightingAttribute, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(7 * sizeof(float)));
+    for (const auto& field : fields) {
+        glEnableVertexAttribArray(field.attribute);
+        glVertexAttribPointer(field.attribute, field.floats, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(field.first * sizeof(float)));
+    }
 }
 
 void WebGlScene::draw(const OrbitCamera& camera, int width, int height, float pixelRatio) const {
@@ -216,10 +223,6 @@ void WebGlScene::draw(const OrbitCamera& camera, int width, int height, float pi
     // Clip space spans the drawable twice over.
     glUniform2f(nudgeUniform, 2 * nudge.x / static_cast<float>(width),
                 2 * nudge.y / static_cast<float>(height));
-    glEnableVertexAttribArray(positionAttribute);
-    glEnableVertexAttribArray(colourAttribute);
-    glEnableVertexAttribArray(sizeAttribute);
-    glEnableVertexAttribArray(lightingAttribute);
     // The cube first: the desktop program draws it before the points.
     bindVertices(cubeBuffer);
     glDrawArrays(GL_TRIANGLES, 0, cubeVertexCount);
@@ -276,10 +279,6 @@ PixelNudge WebGlScene::measureNudge() const {
         glUniformMatrix4fv(viewProjectionUniform, 1, GL_FALSE, pixelsToClip.data());
         glUniform1f(pixelRatioUniform, 1);
         glUniform2f(nudgeUniform, 0, 0);
-        glEnableVertexAttribArray(positionAttribute);
-        glEnableVertexAttribArray(colourAttribute);
-        glEnableVertexAttribArray(sizeAttribute);
-    glEnableVertexAttribArray(lightingAttribute);
         std::vector<std::uint8_t> pixels(4 * kProbeSize * kProbeSize);
         const float white[] = {1, 1, 1};
         // Across, each point at the boundary left of its cell's pixel

@@ -7,10 +7,12 @@ import assert from "node:assert/strict";
 
 import { assertWithinBound } from "./picture_match.mjs";
 import { Unsupported } from "./engines/unsupported.mjs";
-import { decodePng, desktopLines, desktopPicture, inEachEngine, openPage, views } from "./world_page.mjs";
+import {
+  decodePng, desktopLines, desktopPicture, inEachEngine, linesOfSteps, openPage, views,
+} from "./world_page.mjs";
 
-const linesOfSteps = (all, last) => all.split(/(?<=\n)/).slice(0, 11 * last).join("");
-const message = (world) => world.evaluate(() => document.getElementById("link-message").textContent);
+const message =
+  (world) => world.evaluate(() => document.getElementById("link-message").textContent);
 
 inEachEngine((test, engine) => {
   const [width, height] = views.viewport;
@@ -60,7 +62,7 @@ inEachEngine((test, engine) => {
     await opened.ready();
     assert.equal(await opened.shown(), 53);
     assert.ok((await opened.picture()).pixels.equals(seen.pixels), "the same picture");
-    assert.equal(await opened.lines(), linesOfSteps(desktopLines("60-steps"), 53));
+    assert.equal(await opened.lines(), linesOfSteps(desktopLines("60-steps"), 1, 53));
     assert.equal(await message(opened), "");
     assert.equal(await opened.evaluate(() => location.href), address);
     await opened.close();
@@ -92,7 +94,7 @@ inEachEngine((test, engine) => {
       assert.ok(said.includes(words), `"${words}" in: ${said}`);
     }
     await world.step(3);
-    assert.equal(await world.lines(), linesOfSteps(desktopLines("60-steps"), 3));
+    assert.equal(await world.lines(), linesOfSteps(desktopLines("60-steps"), 1, 3));
     await world.waitFor(() => location.hash === "#step=3&azimuth=120");
 
     // Typed into the page's own tab: as if opened.
@@ -112,7 +114,7 @@ inEachEngine((test, engine) => {
     await world.waitFor(() => document.getElementById("step-count").textContent === "5");
     await world.settle();
     assert.equal(await message(world), "");
-    assert.equal(await world.lines(), linesOfSteps(desktopLines("60-steps"), 5));
+    assert.equal(await world.lines(), linesOfSteps(desktopLines("60-steps"), 1, 5));
 
     await world.evaluate(() => { location.hash = "step=10000"; });
     await world.waitFor(() => !document.getElementById("replay").hidden);

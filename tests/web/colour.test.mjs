@@ -83,7 +83,8 @@ inEachEngine((test, engine) => {
     await world.step(45);
     await world.choose("colour", "magnitude");
     const cloud = await world.picture();
-    assertWithinBound(cloud, desktopPicture("after-45-steps-magnitude"), `45 steps, magnitude [${engine.name}]`);
+    assertWithinBound(cloud, desktopPicture("after-45-steps-magnitude"),
+                      `45 steps, magnitude [${engine.name}]`);
     assertColoursFromTheBar(cloud, "the cloud after 45 steps");
     await world.step(9);
     await world.choose("colour", "brightness");

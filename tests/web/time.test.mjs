@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 
 import { Unsupported } from "./engines/unsupported.mjs";
-import { desktopLines, inEachEngine, openPage } from "./world_page.mjs";
+import { desktopLines, inEachEngine, linesOfSteps, openPage } from "./world_page.mjs";
 
 // An independent model's counts, in the page's words.
 const summaries = {
@@ -15,10 +15,6 @@ const summaries = {
   54: "46,166 green, 5,105 infinite, 3,124 NaN; the largest finite tracer 3.4e38",
   80: "45 green, 1 infinite, 49,245 NaN; the largest finite tracer 2.3e38",
 };
-
-// Step s's lines in the desktop program's output: eleven a step.
-const linesOfSteps = (all, first, last) =>
-  all.split(/(?<=\n)/).slice(11 * (first - 1), 11 * last).join("");
 
 // What Save downloads, or null where the engine cannot keep a download.
 async function savedLines(world) {

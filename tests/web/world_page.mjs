@@ -347,6 +347,10 @@ export function desktopLines(name) {
   return readFileSync(join(desktopViews, `${name}.txt`), "utf8");
 }
 
+// Steps first to last of the program's lines `all`: eleven a step.
+export const linesOfSteps = (all, first, last) =>
+  all.split(/(?<=\n)/).slice(11 * (first - 1), 11 * last).join("");
+
 // Any picture ImageMagick reads, as { width, height, pixels } with 3 bytes a
 // pixel.
 function decodeWithConvert(data, format) {
