@@ -13,10 +13,23 @@
 namespace {
 
 // An address's text as a message quotes it: cut short, so that a long one
-// cannot fill the page.
+// cannot fill the page, and with a control character, a NUL among them,
+// written as the address writes it, %00 to %1F and %7F: the message is
+// shown whole, and says where the byte is.
 std::string quoted(const std::string& text) {
     constexpr std::size_t kLongest = 40;
-    return text.size() <= kLongest ? text : text.substr(0, kLongest) + "…";
+    std::string quote;
+    for (std::size_t i = 0; i < text.size() && i < kLongest; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+            quote += escaped;
+        } else {
+            quote += text[i];
+        }
+    }
+    return text.size() <= kLongest ? quote : quote + "…";
 }
 
 std::optional<std::string> percentDecoded(const std::string& text) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -28,6 +30,20 @@ TEST(MagnitudeColours, LightnessRisesEvenlyAlongTheMapAndInfinityIsLighterStill)
     }
     const double lightest = lightness(kMagnitudeMap[kMagnitudeColourCount - 1]);
     EXPECT_GT(lightness(kInfiniteColour), lightest + 5);
+}
+
+// The rule at known tracers: log10 in 256 equal spans from 1e-8 to the
+// largest float, 46.5 decades, so that 1 is 8 decades in, at entry 44.
+TEST(MagnitudeColours, KnownTracersTakeTheirEntries) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float tracer;
+        Rgb8 colour;
+    } known[] = {
+        {1e-30f, kMagnitudeMap[0]}, {1e-8f, kMagnitudeMap[0]},     {0.42f, kMagnitudeMap[41]},
+        {1, kMagnitudeMap[44]},     {FLT_MAX, kMagnitudeMap[255]}, {infinity, kInfiniteColour},
+    };
+    for (const auto& [tracer, colour] : known) EXPECT_EQ(magnitudeColour(tracer), colour) << tracer;
 }
 
 }  // namespace

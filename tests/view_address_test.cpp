@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -86,6 +87,7 @@ TEST(ViewAddress, WhatCannotBeUsedIsSaidAndTheRestStands) {
         {"step=%zz", "has a broken %-escape", {}},
         {"st%65p=%35", "", {5, kInitialCamera, {}}},
         {"step", "step has no value", {}},
+        {"%00%1F%7F=1", "World has no field %00%1F%7F: it is left out.", {}},
         {"step=" + std::string(100 * 1024, '0') + "1", "102406 characters long", {}},
     };
     for (const auto& [fragment, said, view] : cases) {
@@ -100,6 +102,8 @@ TEST(ViewAddress, WhatCannotBeUsedIsSaidAndTheRestStands) {
         EXPECT_NE(read.problems[0].find(said), std::string::npos) << read.problems[0];
         EXPECT_LE(read.problems[0].size(), 200u) << shown;
     }
+    // Every problem, whatever comes before it.
+    EXPECT_EQ(readFragment("colour=red&%00=1&plane=x").problems.size(), 3u);
 }
 
 // Random fragments, made of the address's own pieces and of any byte: each
@@ -136,6 +140,12 @@ TEST(ViewAddress, RandomFragmentsGiveViewsInRangeAtOnce) {
         ASSERT_TRUE(std::isfinite(camera.targetX) && std::isfinite(camera.targetY)) << fragment;
         ASSERT_TRUE(view.choice.plane >= kAllPlanes && view.choice.plane < 50) << fragment;
         ASSERT_EQ(viewOf(fragmentOf(view)), view) << fragment;
+        // Said whole: no control character cuts a message short.
+        for (const std::string& problem : read.problems) {
+            ASSERT_TRUE(std::none_of(problem.begin(), problem.end(), [](unsigned char c) {
+                return c < 0x20 || c == 0x7F;
+            })) << problem;
+        }
     }
     EXPECT_LT(slowest, 50.0) << "milliseconds for the slowest fragment";
 }

@@ -81,17 +81,15 @@ inEachEngine((test, engine) => {
   test("bad addresses are said and cost nothing; a long run to an address stops", async () => {
     const world = await openPage(engine.browser, {
       width, height,
-      hash: "#step=-3&azimuth=1e30&elevation=95&distance=NaN&target=x&colour=red&plane=60" +
-            "&zoom=2&plane=3&%zz=1&elevation=1",
+      hash: "#step=-3&azimuth=1e30&colour=red&%00=1&plane=60&plane=3",
     });
     await world.ready();
+    // Every problem is said, those after a NUL too; their words are the
+    // address's native test's.
     const said = await message(world);
-    for (const words of ["step=-3 is below 0", "azimuth=1e30 is brought into 0 to 360",
-                         "distance=NaN is NaN", "target=x is not two numbers",
-                         "colour=red is not brightness or", "World has no field zoom",
-                         "plane is given 2 times", "elevation is given 2 times",
-                         "%zz=1 has a broken %-escape"]) {
-      assert.ok(said.includes(words), `"${words}" in: ${said}`);
+    assert.match(said, /^Not all of the address could be used\. /);
+    for (const field of ["step=-3", "azimuth=1e30", "colour=red", "%00", "plane is given"]) {
+      assert.ok(said.includes(field), `"${field}" in: ${said}`);
     }
     await world.step(3);
     assert.equal(await world.lines(), linesOfSteps(desktopLines("60-steps"), 1, 3));
@@ -103,8 +101,8 @@ inEachEngine((test, engine) => {
       await world.waitFor((w) => document.getElementById("link-message").textContent.includes(w),
                           words);
     };
-    await typed("step=2.5", "step=2.5 is not a whole number");
-    await typed("step=20000", "is past 10000");
+    await typed("step=2.5", "step=2.5");
+    await typed("step=20000", "step=20000");
     await typed("step=" + "1".repeat(100 * 1024), "characters long");
     // Written back as the view shown, step 0 from the first camera. Each
     // address above was typed while the page's write of the one before it

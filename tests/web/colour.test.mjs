@@ -8,11 +8,8 @@ import assert from "node:assert/strict";
 import { assertWithinBound } from "./picture_match.mjs";
 import { desktopPicture, inEachEngine, openPage, views } from "./world_page.mjs";
 
-// The map's entry for a tracer, straight from the rule: log10 in 256 equal
-// spans from 1e-8 to the largest float.
-const FLT_MAX = 3.4028234663852886e38;
-const entryOf = (tracer) => Math.min(255, Math.max(0,
-  Math.floor((Math.log10(tracer) + 8) / (Math.log10(FLT_MAX) + 8) * 256)));
+// 0.42's entry of the map, as the map's native test pins it.
+const ENTRY_OF_0_42 = 41;
 
 const key = (r, g, b) => (r << 16) | (g << 8) | b;
 
@@ -65,7 +62,7 @@ inEachEngine((test, engine) => {
     await world.settle(drawn);
     const source = await world.picture();
     const sourceColours = colours(source);
-    const sourceColour = map[entryOf(0.42)];
+    const sourceColour = map[ENTRY_OF_0_42];
     assert.ok(sourceColours.get(sourceColour) >= 3, "the source shows in 0.42's colour");
     assert.deepEqual(map.filter((k) => k !== sourceColour && sourceColours.has(k)), [],
                      "no other colour of the map shows");
