@@ -41,3 +41,15 @@ build_project() {
     # shellcheck disable=SC2086 # one word a target
     cmake --build "$dir" --target $targets -j "$(nproc)" >&2
 }
+
+# npm_ci DIR: installs DIR's npm packages from its lock file. npm ci starts
+# afresh every time; a copy of the lock tells that nothing changed.
+npm_ci() {
+    local dir="$1"
+    # Debian's nodejs brings no npm; NodeSource's does.
+    command -v npm > /dev/null || ensure_packages npm
+    if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.installed-lock.json"; then
+        (cd "$dir" && npm ci --no-audit --no-fund >&2)
+        cp "$dir/package-lock.json" "$dir/node_modules/.installed-lock.json"
+    fi
+}

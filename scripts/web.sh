@@ -14,7 +14,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/setup.sh"
 
-WEB_PACKAGES="cmake make emscripten"
+WEB_PACKAGES="cmake make emscripten nodejs"
 # The desktop program to compare with, the three engines (Chromium;
 # Firefox ESR and WebKitGTK's MiniBrowser, each in an Xvfb of its own), and
 # node with npm.
@@ -30,11 +30,11 @@ esac
 out="$root/build-web"
 if $test; then
     ensure_packages $WEB_PACKAGES $PROGRAM_PACKAGES $TEST_PACKAGES $WEB_TEST_PACKAGES
-    # Debian's nodejs brings no npm; NodeSource's does.
-    command -v npm > /dev/null || ensure_packages npm
 else
     ensure_packages $WEB_PACKAGES
 fi
+# The page's script is bundled with esbuild.
+npm_ci "$root/web"
 
 # emscripten's optimiser finds Debian's acorn only there.
 export NODE_PATH=/usr/share/nodejs
@@ -46,11 +46,7 @@ $test || exit 0
 # The desktop program and the tests' plain renderer, to compare with.
 build_project "$root" "$root/build" "world plain_view" -DBUILD_TESTING=ON
 tests="$root/tests/web"
-# npm ci starts afresh every time; the copy of the lock tells that nothing changed.
-if ! cmp -s "$tests/package-lock.json" "$tests/node_modules/.installed-lock.json"; then
-    (cd "$tests" && npm ci --no-audit --no-fund >&2)
-    cp "$tests/package-lock.json" "$tests/node_modules/.installed-lock.json"
-fi
+npm_ci "$tests"
 rm -rf "$out/desktop"
 WORLD_BIN="$root/build/world" PLAIN_VIEW_BIN="$root/build/tests/plain_view" \
     python3 "$tests/desktop_views.py" "$tests/views.json" "$out/desktop"

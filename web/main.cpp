@@ -6,15 +6,19 @@
 #include <memory>
 #include <new>
 
+#include "bridge.h"
+#include "browser.h"
 #include "initial_state.h"
-#include "page_script.h"
 #include "world_page.h"
 
 namespace {
 
 // A browser with WebGL switched off may not define its types at all, and
 // asking it for a context then throws instead of failing.
+// The body is JavaScript, which clang-format would mangle.
+// clang-format off
 EM_JS(bool, webGlOffered, (), { return typeof WebGLRenderingContext !== "undefined"; });
+// clang-format on
 
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE makeContext() {
     if (!webGlOffered()) return 0;

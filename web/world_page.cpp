@@ -8,10 +8,12 @@
 #include <cstring>
 #include <new>
 
+#include "bridge.h"
+#include "browser.h"
 #include "keys.h"
 #include "lines_window.h"
 #include "magnitude_colours.h"
-#include "page_script.h"
+#include "run_chart.h"
 #include "scene.h"
 #include "step_summary.h"
 
@@ -20,38 +22,16 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 // The box the canvas fills; the page's layout sizes it.
 constexpr const char* kView = "#view";
-constexpr const char* kStepButton = "#step";
-constexpr const char* kRunButton = "#run";
-constexpr const char* kBackButton = "#back";
 
 // The page's own key: the step before. The desktop program only goes on.
 constexpr int kBackKey = 'b';
-
-// Run's step is on time on a frame that comes this little before it is due:
-// frames come at the screen's pace, not at the step's.
-constexpr double kStepLeewayMs = 4;
 
 // A frame's share of computing the steps an address asks for: the page
 // still answers a drag while they are computed.
 constexpr double kReplaySliceMs = 12;
 
-// A camera key moves the camera as a drag of this many page pixels does.
-constexpr int kKeyDragPixels = 32;
-// A wheel's notch scrolls 100 page pixels, or 3 lines, in every browser. It
-// zooms as a middle drag of a fifth of the canvas height does: a tenth of
-// the distance. A trackpad's pinch comes as the wheel with Ctrl, in small
-// amounts, and zooms five times as fast.
-constexpr double kWheelDragPerPixel = 0.2 / 100;
-constexpr double kPinchDragPerPixel = 5 * kWheelDragPerPixel;
-constexpr double kPixelsPerLine = 100.0 / 3;
-
 // The browser numbers the buttons 0 (left), 1 (middle) and 2 (right).
 int desktopButton(unsigned short browserButton) { return browserButton + 1; }
-
-int distanceBetween(const EmscriptenTouchPoint& a, const EmscriptenTouchPoint& b) {
-    return static_cast<int>(std::lround(std::hypot(static_cast<double>(a.clientX - b.clientX),
-                                                   static_cast<double>(a.clientY - b.clientY))));
-}
 
 }  // namespace
 
@@ -78,14 +58,9 @@ bool WorldPage::start() {
     emscripten_set_touchmove_callback(kCanvas, this, false, onTouch);
     emscripten_set_touchend_callback(kCanvas, this, false, onTouch);
     emscripten_set_touchcancel_callback(kCanvas, this, false, onTouch);
-    emscripten_set_click_callback(kStepButton, this, false, onStepButton);
-    emscripten_set_click_callback(kRunButton, this, false, onRunButton);
-    emscripten_set_click_callback(kBackButton, this, false, onBackButton);
-    listenToTimeControls(this, static_cast<long>(onShell.size()));
-    listenToAddress(this);
-    listenToPictureControls(this, colouringNames().c_str(), &kMagnitudeMap[0].r,
-                            kMagnitudeColourCount, &kInfiniteColour.r, kLowestDecade,
-                            highestDecade(), kLatticeSize);
+    showColourMap(&kMagnitudeMap[0].r, kMagnitudeColourCount, &kInfiniteColour.r, kLowestDecade,
+                  highestDecade(), kLatticeSize);
+    connectPage(this);
     emscripten_set_resize_callback(window, this, false, onResize);
     emscripten_set_webglcontextlost_callback(kCanvas, this, false, onContextLost);
     emscripten_set_webglcontextrestored_callback(kCanvas, this, false, onContextRestored);
@@ -101,9 +76,11 @@ void WorldPage::goTo(long step) {
     show(std::clamp(step, 0L, history.furthest()));
 }
 
-void WorldPage::setSpeed(double stepsPerSecond) {
-    period = stepsPerSecond > 0 ? 1000 / stepsPerSecond : 0;
+void WorldPage::toggleRun() {
+    if (!ended) setRunning(!running);
 }
+
+void WorldPage::setSpeed(double stepsPerSecond) { pace.setSpeed(stepsPerSecond); }
 
 void WorldPage::choose(const PictureChoice& chosen) {
     if (chosen == choice) return;
@@ -123,11 +100,10 @@ void WorldPage::openAddress() {
     showAddressProblems(problems.c_str());
     if (running) setRunning(false);
     endReplay();
-    drag.end();
-    fingers = 0;
+    input.end();
     camera = read.view.camera;
     choose(read.view.choice);
-    showChoice(static_cast<int>(choice.colouring), choice.plane);
+    showChoice(nameOf(choice.colouring), choice.plane);
     addressViewDue = true;
     // Written back as the view it gave, without what could not be used.
     addressView.reset();
@@ -160,9 +136,10 @@ void WorldPage::savePicture() {
     saveCanvas(shown);
 }
 
-// Only from the furthest step reached does the lattice take a step and
-// print its lines.
+void WorldPage::requestChart(int columns) const { showChart(runChart(history, columns), shown); }
+
 void WorldPage::forward() {
+    if (ended) return;
     stopReplay();
     if (shown == history.furthest() && !computeNext()) return;
     show(shown + 1);
@@ -180,8 +157,9 @@ bool WorldPage::computeNext() {
         ended = true;
         running = false;
         endReplay();
-        showFailure("World ran out of memory keeping the run's steps. "
-                    "The lines of every step it kept can still be saved.");
+        showFailure(
+            "World ran out of memory keeping the run's steps. "
+            "The lines of every step it kept can still be saved.");
         return false;
     }
     reached();
@@ -216,13 +194,10 @@ void WorldPage::writeAddress() {
 }
 
 // Tells the page of the furthest step reached.
-void WorldPage::reached() {
-    const TracerCounts& counts = history.counts(history.furthest());
-    showReached(history.furthest(), counts.green, counts.infinite, counts.nan,
-                counts.largestFinite ? *counts.largestFinite : -1.0f);
-}
+void WorldPage::reached() { showReached(history.furthest()); }
 
 void WorldPage::back() {
+    if (ended) return;
     stopReplay();
     if (shown > 0) show(shown - 1);
 }
@@ -241,7 +216,7 @@ void WorldPage::setRunning(bool on) {
     stopReplay();
     running = on;
     // The first step on the next frame.
-    nextStepAt = 0;
+    pace.restart();
     showRunning(on);
     requestFrame();
 }
@@ -254,97 +229,24 @@ void WorldPage::quit() {
     showEnd();
 }
 
-void WorldPage::press(int button, int x, int y) {
-    drag.press(button, x, y, camera, cssWidth, cssHeight);
-}
-
-void WorldPage::moveTo(int x, int y) {
-    if (drag.moveTo(x, y)) requestFrame();
-}
-
-void WorldPage::release(int x, int y) {
-    if (drag.release(x, y, camera, cssWidth, cssHeight)) requestFrame();
-}
-
-// One finger orbits as the left button, two pan as the right one and zoom as
-// the middle one by their spread: spreading them by the canvas height halves
-// the distance. A finger that comes or goes ends the gesture where it was
-// and starts another.
+// A lifted finger is still listed, as changed.
 void WorldPage::touch(const EmscriptenTouchEvent& event, bool lifted) {
-    const EmscriptenTouchPoint* down[2];
+    Finger down[2];
     int count = 0;
     for (int i = 0; i < event.numTouches && count < 2; ++i) {
         const EmscriptenTouchPoint& point = event.touches[i];
-        // A lifted finger is still listed, as changed.
-        if (!(lifted && point.isChanged)) down[count++] = &point;
+        if (!(lifted && point.isChanged)) down[count++] = {point.clientX, point.clientY};
     }
-    int x = 0;
-    int y = 0;
-    int apart = 0;
-    if (count == 1) {
-        x = down[0]->clientX;
-        y = down[0]->clientY;
-    } else if (count == 2) {
-        x = (down[0]->clientX + down[1]->clientX) / 2;
-        y = (down[0]->clientY + down[1]->clientY) / 2;
-        apart = distanceBetween(*down[0], *down[1]);
-    }
-    if (count != fingers) {
-        // The gesture so far, spread included, then the next or none.
-        applyDrag();
-        fingers = count;
-        if (count == 0) {
-            drag.end();
-            requestFrame();
-        } else {
-            press(count == 2 ? kPanButton : kOrbitButton, x, y);
-            pressSpread = spread = apart;
-        }
-        return;
-    }
-    spread = apart;
-    moveTo(x, y);
+    if (input.touch(down, count, camera)) requestFrame();
 }
 
-void WorldPage::applyDrag() {
-    drag.apply(camera, cssWidth, cssHeight);
-    // The pan and the zoom write fields of their own.
-    if (fingers == 2 && drag.active()) {
-        dragOrbitCamera(camera, drag.pressCamera, kZoomButton, 0, spread - pressSpread, cssWidth,
-                        cssHeight);
-    }
-}
-
-// The camera as after a drag of (dx, dy) page pixels with the button.
-void WorldPage::nudgeCamera(int button, int dx, int dy) {
-    const OrbitCamera before = camera;
-    dragOrbitCamera(camera, before, button, dx, dy, cssWidth, cssHeight);
-    requestFrame();
-}
-
-// With the canvas focused, the arrows drag the camera as the left button
-// does, or with Shift as the right one, and + and - as the middle one.
+// With the canvas focused, the arrows, + and - move the camera; the
+// browser's own shortcuts stay the browser's.
 bool WorldPage::key(const EmscriptenKeyboardEvent& event) {
-    // The browser's own shortcuts stay the browser's.
     if (event.ctrlKey || event.metaKey || event.altKey) return false;
-    if (canvasFocused()) {
-        const int d = kKeyDragPixels;
-        const int button = event.shiftKey ? kPanButton : kOrbitButton;
-        const struct {
-            const char* key;
-            int button, dx, dy;
-        } moves[] = {
-            {"ArrowLeft", button, d, 0},     {"ArrowRight", button, -d, 0},
-            {"ArrowUp", button, 0, d},       {"ArrowDown", button, 0, -d},
-            {"+", kZoomButton, 0, d},        {"=", kZoomButton, 0, d},
-            {"-", kZoomButton, 0, -d},
-        };
-        for (const auto& move : moves) {
-            if (std::strcmp(event.key, move.key) == 0) {
-                nudgeCamera(move.button, move.dx, move.dy);
-                return true;
-            }
-        }
+    if (canvasFocused() && input.key(event.key, event.shiftKey, camera)) {
+        requestFrame();
+        return true;
     }
     if (std::strlen(event.key) != 1 || textFieldFocused()) return false;
     const int letter = std::tolower(static_cast<unsigned char>(event.key[0]));
@@ -363,15 +265,6 @@ bool WorldPage::key(const EmscriptenKeyboardEvent& event) {
     return false;
 }
 
-// Up or away brings the eye closer.
-void WorldPage::wheel(const EmscriptenWheelEvent& event) {
-    double pixels = event.deltaY;
-    if (event.deltaMode == DOM_DELTA_LINE) pixels *= kPixelsPerLine;
-    if (event.deltaMode == DOM_DELTA_PAGE) pixels *= cssHeight;
-    const double perPixel = event.mouse.ctrlKey ? kPinchDragPerPixel : kWheelDragPerPixel;
-    nudgeCamera(kZoomButton, 0, static_cast<int>(std::lround(-pixels * perPixel * cssHeight)));
-}
-
 // The canvas fills its box in whole page pixels, drawn at the device's
 // resolution so that the picture stays sharp. A resize is told twice, by the
 // window and by the box; setting a canvas's size clears it even when the
@@ -387,6 +280,7 @@ void WorldPage::fitCanvas() {
     cssWidth = newWidth;
     cssHeight = newHeight;
     pixelRatio = newRatio;
+    input.setView(cssWidth, cssHeight);
     drawableWidth = static_cast<int>(std::lround(cssWidth * pixelRatio));
     drawableHeight = static_cast<int>(std::lround(cssHeight * pixelRatio));
     emscripten_set_canvas_element_size(kCanvas, drawableWidth, drawableHeight);
@@ -413,16 +307,12 @@ void WorldPage::frame(double now) {
     if (!ended && !contextLost) {
         if (replayTo >= 0) {
             replaySlice();
-        } else if (running && now + kStepLeewayMs >= nextStepAt) {
-            // Due a period after the step before, or after now when the frame
-            // came a period late or more: the pace holds, with no burst of
-            // steps to catch up.
-            nextStepAt = now - nextStepAt < period ? nextStepAt + period : now + period;
+        } else if (running && pace.stepDue(now)) {
             forward();
         } else if (running) {
             requestFrame();
         }
-        applyDrag();
+        input.apply(camera);
         // Moved to a screen of another resolution; the page's script tells
         // of it too, but not every browser says so to it.
         if (emscripten_get_device_pixel_ratio() != pixelRatio) fitCanvas();
@@ -456,30 +346,29 @@ EM_BOOL WorldPage::onMouse(int type, const EmscriptenMouseEvent* event, void* da
     auto* page = static_cast<WorldPage*>(data);
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN: {
-            // Ends whatever the fingers were doing.
-            page->fingers = 0;
-            int button = desktopButton(event->button);
-            // A left drag with a modifier pans, for a mouse or trackpad
-            // with one button.
-            if (button == kOrbitButton && (event->shiftKey || event->ctrlKey || event->metaKey)) {
-                button = kPanButton;
-            }
-            page->press(button, event->clientX, event->clientY);
+            const int button = desktopButton(event->button);
+            page->input.press(button, event->shiftKey || event->ctrlKey || event->metaKey,
+                              event->clientX, event->clientY, page->camera);
             // The press focuses the canvas, for its keys, as a click does;
             // only the middle button's autoscroll is kept from the browser.
             return button == kZoomButton;
         }
         case EMSCRIPTEN_EVENT_MOUSEMOVE:
-            page->moveTo(event->clientX, event->clientY);
+            if (page->input.moveTo(event->clientX, event->clientY)) page->requestFrame();
             return EM_FALSE;
         default:
-            page->release(event->clientX, event->clientY);
+            if (page->input.release(event->clientX, event->clientY, page->camera)) {
+                page->requestFrame();
+            }
             return EM_FALSE;
     }
 }
 
 EM_BOOL WorldPage::onWheel(int, const EmscriptenWheelEvent* event, void* data) {
-    static_cast<WorldPage*>(data)->wheel(*event);
+    auto* page = static_cast<WorldPage*>(data);
+    page->input.wheel(event->deltaY, static_cast<WheelUnit>(event->deltaMode), event->mouse.ctrlKey,
+                      page->camera);
+    page->requestFrame();
     // The page neither scrolls nor zooms under the pointer.
     return EM_TRUE;
 }
@@ -488,22 +377,6 @@ EM_BOOL WorldPage::onTouch(int type, const EmscriptenTouchEvent* event, void* da
     static_cast<WorldPage*>(data)->touch(
         *event, type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
     // The page neither scrolls nor zooms under the fingers.
-    return EM_TRUE;
-}
-
-EM_BOOL WorldPage::onStepButton(int, const EmscriptenMouseEvent*, void* data) {
-    static_cast<WorldPage*>(data)->forward();
-    return EM_TRUE;
-}
-
-EM_BOOL WorldPage::onBackButton(int, const EmscriptenMouseEvent*, void* data) {
-    static_cast<WorldPage*>(data)->back();
-    return EM_TRUE;
-}
-
-EM_BOOL WorldPage::onRunButton(int, const EmscriptenMouseEvent*, void* data) {
-    auto* page = static_cast<WorldPage*>(data);
-    page->setRunning(!page->running);
     return EM_TRUE;
 }
 
@@ -537,29 +410,4 @@ EM_BOOL WorldPage::onFrame(double time, void* data) {
     static_cast<WorldPage*>(data)->frame(time);
     // One frame a request.
     return EM_FALSE;
-}
-
-// The timeline, the speed, the picture's choices and the address, which the
-// page's script listens to.
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void worldGoTo(WorldPage* page, long step) { page->goTo(step); }
-
-EMSCRIPTEN_KEEPALIVE void worldSetSpeed(WorldPage* page, double stepsPerSecond) {
-    page->setSpeed(stepsPerSecond);
-}
-
-EMSCRIPTEN_KEEPALIVE void worldOpenAddress(WorldPage* page) { page->openAddress(); }
-
-EMSCRIPTEN_KEEPALIVE void worldStopReplay(WorldPage* page) { page->stopReplay(); }
-
-EMSCRIPTEN_KEEPALIVE void worldSavePicture(WorldPage* page) { page->savePicture(); }
-
-// The colouring by its place in colouringNames(), and a plane from 0 to 49
-// or kAllPlanes; what the page's choices cannot give is ignored.
-EMSCRIPTEN_KEEPALIVE void worldChoosePicture(WorldPage* page, int colouring, int plane) {
-    const std::optional<Colouring> chosen = colouringAt(colouring);
-    if (!chosen || plane < kAllPlanes || plane >= kLatticeSize) return;
-    page->choose({*chosen, plane});
-}
 }

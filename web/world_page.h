@@ -5,17 +5,19 @@
 #include <optional>
 #include <vector>
 
-#include "camera_drag.h"
+#include "camera_input.h"
 #include "lattice.h"
 #include "orbit_camera.h"
 #include "run_history.h"
+#include "run_pace.h"
 #include "view_address.h"
 #include "webgl_scene.h"
 
 // The program in a web page: it owns the lattice, the run's history and the
-// canvas's WebGL context, turns keys, the page's controls, mouse drags, the
-// wheel and touches into steps, moves in time and camera moves, and draws on
-// the browser's animation frames, only when the picture has changed.
+// canvas's WebGL context, takes the page's messages (web/bridge.h), turns
+// keys, mouse drags, the wheel and touches into steps, moves in time and
+// camera moves, and draws on the browser's animation frames, only when the
+// picture has changed.
 class WorldPage {
 public:
     // Takes the lattice, which lives as long as the page, and the canvas's
@@ -28,6 +30,13 @@ public:
 
     // Shows a step reached, from 0 to the furthest.
     void goTo(long step);
+    // The next step; only from the furthest step reached does the lattice
+    // take one and print its lines.
+    void forward();
+    // The step before.
+    void back();
+    // Run, or Pause.
+    void toggleRun();
     // Run's pace in steps a second; 0 steps on every frame.
     void setSpeed(double stepsPerSecond);
     // Draws the picture in this colouring, of these planes.
@@ -39,26 +48,20 @@ public:
     void stopReplay();
     // Downloads the picture on the canvas, pixel for pixel.
     void savePicture();
+    // Tells the page's chart the run so far, in at most `columns` columns.
+    void requestChart(int columns) const;
 
 private:
-    void forward();
     bool computeNext();
     void replaySlice();
     void endReplay();
     void writeAddress();
-    void back();
     void reached();
     void show(long step);
     void setRunning(bool on);
     void quit();
-    void press(int button, int x, int y);
-    void moveTo(int x, int y);
-    void release(int x, int y);
     void touch(const EmscriptenTouchEvent& event, bool lifted);
-    void applyDrag();
-    void nudgeCamera(int button, int dx, int dy);
     bool key(const EmscriptenKeyboardEvent& event);
-    void wheel(const EmscriptenWheelEvent& event);
     void fitCanvas();
     bool makeScene();
     void requestFrame();
@@ -69,9 +72,6 @@ private:
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* page);
     static EM_BOOL onWheel(int type, const EmscriptenWheelEvent* event, void* page);
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* page);
-    static EM_BOOL onStepButton(int type, const EmscriptenMouseEvent* event, void* page);
-    static EM_BOOL onBackButton(int type, const EmscriptenMouseEvent* event, void* page);
-    static EM_BOOL onRunButton(int type, const EmscriptenMouseEvent* event, void* page);
     static EM_BOOL onResize(int type, const EmscriptenUiEvent* event, void* page);
     static EM_BOOL onContextLost(int type, const void* reserved, void* page);
     static EM_BOOL onContextRestored(int type, const void* reserved, void* page);
@@ -96,23 +96,16 @@ private:
     bool addressViewDue = false;
     std::optional<View> addressView;
 
-    // Run goes forward a step every `period` ms, or on every frame for 0,
-    // the next one due at `nextStepAt` on the frames' clock.
     bool running = false;
-    double period = 100;
-    double nextStepAt = 0;
+    RunPace pace;
 
     OrbitCamera camera;
-    // The drag under way, in page pixels, its button the desktop's number.
-    CameraDrag drag;
-    // The fingers on the canvas in the gesture under way, at most two; with
-    // two, how far apart they were at its start, and are now.
-    int fingers = 0;
-    int pressSpread = 0;
-    int spread = 0;
+    // The mouse's drag, the fingers' gesture, the wheel and the keys, in
+    // page pixels, as the drag maths take the desktop window's size.
+    CameraInput input;
 
-    // The canvas in page pixels, as the drag maths take the desktop
-    // window's size; in drawable pixels; and drawable pixels to a page pixel.
+    // The canvas in page pixels; in drawable pixels; and drawable pixels to
+    // a page pixel.
     int cssWidth = 0;
     int cssHeight = 0;
     int drawableWidth = 0;
@@ -123,6 +116,6 @@ private:
     long framesDrawn = 0;
     // What the picture on the canvas was drawn from.
     bool pointsLoaded = false;  // the vertex buffer holds the step shown, as chosen
-    bool pictureDrawn = false;   // false until drawn, after a step, a resize, a lost context
+    bool pictureDrawn = false;  // false until drawn, after a step, a resize, a lost context
     OrbitCamera drawnCamera;
 };

@@ -1,0 +1,45 @@
+#include "run_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+RunChart runChart(const RunHistory& history, int columns) {
+    constexpr double kSites = static_cast<double>(kLatticeSize) * kSitesPerPlane;
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    const long furthest = history.furthest();
+    RunChart chart;
+    long most = 0;
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    // The axis's range and marks take every step, drawn or not.
+    for (long step = 0; step <= furthest; ++step) {
+        const TracerCounts& counts = history.counts(step);
+        most = std::max({most, counts.green, counts.infinite, counts.nan});
+        if (counts.largestFinite) {
+            const double decade = std::log10(static_cast<double>(*counts.largestFinite));
+            lowest = std::min(lowest, decade);
+            highest = std::max(highest, decade);
+        }
+        if (counts.infinite > 0 && chart.firstInfinite < 0) chart.firstInfinite = step;
+        if (counts.nan > 0 && chart.firstNaN < 0) chart.firstNaN = step;
+    }
+    chart.shareTop = std::max(0.1, std::ceil(most / kSites * 10) / 10);
+    if (lowest <= highest) {
+        chart.lowDecade = static_cast<int>(std::floor(lowest));
+        chart.highDecade = std::max(static_cast<int>(std::ceil(highest)), chart.lowDecade + 1);
+    }
+
+    const long drawn = std::min(furthest, static_cast<long>(std::max(1, columns)));
+    for (long i = 0; i <= drawn; ++i) {
+        const long step = std::lround(static_cast<double>(i) * furthest / std::max(drawn, 1L));
+        const TracerCounts& counts = history.counts(step);
+        chart.steps.push_back(step);
+        chart.green.push_back(counts.green / kSites);
+        chart.infinite.push_back(counts.infinite / kSites);
+        chart.nan.push_back(counts.nan / kSites);
+        chart.largestDecade.push_back(
+            counts.largestFinite ? std::log10(static_cast<double>(*counts.largestFinite)) : kNone);
+    }
+    return chart;
+}
