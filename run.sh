@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 . "$root/scripts/setup.sh"
-ensure_packages $PROGRAM_PACKAGES
+ensure_packages "${PROGRAM_PACKAGES[@]}"
 # A new tree leaves the tests out, for they need more packages. A tree that
 # has them keeps them: switched off, the next build would leave them stale.
 testing=()

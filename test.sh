@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 . "$root/scripts/setup.sh"
-ensure_packages $PROGRAM_PACKAGES $TEST_PACKAGES
+ensure_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build_project "$root" "$root/build" all -DBUILD_TESTING=ON
 (cd "$root/build" && ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@")
 

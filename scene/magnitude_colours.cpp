@@ -6,6 +6,8 @@
 // viridis, by Stéfan van der Walt, Nathaniel Smith and Eric Firing, released
 // under CC0: the 256 entries of matplotlib 3.6.3's _cm_listed.py (Debian's
 // python3-matplotlib), each channel times 255, rounded.
+// Four entries a line, as laid out by hand.
+// clang-format off
 const Rgb8 kMagnitudeMap[kMagnitudeColourCount] = {
     {68, 1, 84}, {68, 2, 86}, {69, 4, 87}, {69, 5, 89},
     {70, 7, 90}, {70, 8, 92}, {70, 10, 93}, {70, 11, 94},
@@ -72,6 +74,7 @@ const Rgb8 kMagnitudeMap[kMagnitudeColourCount] = {
     {236, 229, 27}, {239, 229, 28}, {241, 229, 29}, {244, 230, 30},
     {246, 230, 32}, {248, 230, 33}, {251, 231, 35}, {253, 231, 37},
 };
+// clang-format on
 
 double highestDecade() { return std::log10(static_cast<double>(FLT_MAX)); }
 

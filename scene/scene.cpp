@@ -40,8 +40,7 @@ std::vector<bool> shellSites(const Volume& volume) {
     std::vector<bool> onShell;
     onShell.reserve(static_cast<std::size_t>(kLatticeSize) * kSitesPerPlane);
     forEachSiteInDrawingOrder(
-        volume, [](int) {}, [&onShell](const Site& site, int, int) {
-            onShell.push_back(hasNullLink(site));
-        });
+        volume, [](int) {},
+        [&onShell](const Site& site, int, int) { onShell.push_back(hasNullLink(site)); });
     return onShell;
 }

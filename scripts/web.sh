@@ -14,11 +14,11 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/setup.sh"
 
-WEB_PACKAGES="cmake make emscripten nodejs"
+WEB_PACKAGES=(cmake make emscripten nodejs)
 # The desktop program to compare with, the three engines (Chromium;
 # Firefox ESR and WebKitGTK's MiniBrowser, each in an Xvfb of its own), and
 # node with npm.
-WEB_TEST_PACKAGES="chromium firefox-esr webkit2gtk-driver xvfb nodejs"
+WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb nodejs)
 
 test=false
 case "${1:-}" in
@@ -29,9 +29,10 @@ esac
 
 out="$root/build-web"
 if $test; then
-    ensure_packages $WEB_PACKAGES $PROGRAM_PACKAGES $TEST_PACKAGES $WEB_TEST_PACKAGES
+    ensure_packages "${WEB_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+        "${WEB_TEST_PACKAGES[@]}"
 else
-    ensure_packages $WEB_PACKAGES
+    ensure_packages "${WEB_PACKAGES[@]}"
 fi
 # The page's script is bundled with esbuild.
 npm_ci "$root/web"

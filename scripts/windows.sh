@@ -14,9 +14,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/setup.sh"
 
-WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix groff-base"
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix groff-base)
 # wine provides the `wine` command, wine64 the 64-bit loader behind it.
-WINE_PACKAGES="wine wine64"
+WINE_PACKAGES=(wine wine64)
 
 out="$root/build-windows"
 fltk="$out/fltk"
@@ -29,6 +29,7 @@ FLTK_SUITE=trixie
 # Prints where the downloaded tarball of FLTK's source is.
 download_fltk_source() {
     local apt="$fltk/apt" mirror
+    # shellcheck disable=SC2016 # apt's own format, not the shell's
     mirror="${DEBIAN_MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
         awk '$2 !~ /-/ { print $1; exit }')}"
     if [ -z "$mirror" ]; then
@@ -74,7 +75,7 @@ build_fltk() {
         -DOPTION_USE_SYSTEM_LIBPNG=OFF -DFLTK_BUILD_TEST=OFF -DFLTK_BUILD_EXAMPLES=OFF \
         -DOPTION_BUILD_HTML_DOCUMENTATION=OFF -DOPTION_BUILD_PDF_DOCUMENTATION=OFF >&2
     cmake --build "$fltk/build" --target fltk fltk_gl -j "$(nproc)" >&2
-    rm -rf "$fltk/include" "$fltk/lib"
+    rm -rf "${fltk:?}/include" "${fltk:?}/lib"
     mkdir -p "$fltk/include/FL" "$fltk/lib"
     cp "$source"/FL/* "$fltk/build/FL/abi-version.h" "$fltk/include/FL/"
     cp "$fltk/build/lib/libfltk.a" "$fltk/build/lib/libfltk_gl.a" "$fltk/lib/"
@@ -108,9 +109,10 @@ case "${1:-}" in
 esac
 
 if $testing; then
-    ensure_packages $PROGRAM_PACKAGES $TEST_PACKAGES $WINDOWS_PACKAGES $WINE_PACKAGES
+    ensure_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
+        "${WINE_PACKAGES[@]}"
 else
-    ensure_packages $WINDOWS_PACKAGES
+    ensure_packages "${WINDOWS_PACKAGES[@]}"
 fi
 build_fltk
 build_project "$root" "$out" all -DCMAKE_TOOLCHAIN_FILE="$toolchain" \

@@ -70,8 +70,8 @@ TEST(OrbitCamera, TheAzimuthWrapsAsStepByStepAndAtOnceFromAnyAngle) {
     std::vector<float> angles = {0.0f, -0.0f, 1e-30f, -1e-30f, -1e-7f, 359.99997f, 2 * 16777216.0f};
     for (int turns = -5; turns <= 5; ++turns) {
         const float whole = 360.0f * turns;
-        angles.insert(angles.end(), {whole, std::nextafter(whole, 1e9f),
-                                     std::nextafter(whole, -1e9f)});
+        angles.insert(angles.end(),
+                      {whole, std::nextafter(whole, 1e9f), std::nextafter(whole, -1e9f)});
     }
     std::mt19937 random(7);
     std::uniform_real_distribution<double> exponent(-20, 26);

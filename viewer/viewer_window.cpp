@@ -15,8 +15,7 @@ static_assert(kOrbitButton == FL_LEFT_MOUSE && kZoomButton == FL_MIDDLE_MOUSE &&
               "the camera's buttons are the toolkit's");
 
 ViewerWindow::ViewerWindow(int x, int y, int w, int h, const char* label)
-    : Fl_Gl_Window(x, y, w, h, label),
-      camera(kInitialCamera) {
+    : Fl_Gl_Window(x, y, w, h, label), camera(kInitialCamera) {
     // The drawing follows the window's size, so the user may change it.
     resizable(this);
     xclass(kWindowClass);
