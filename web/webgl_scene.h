@@ -7,9 +7,6 @@
 #include "orbit_camera.h"
 #include "picture_choice.h"
 
-// The scene drawn with WebGL in two draws: the marker cube, then every point
-// of the lattice from one vertex buffer. Everything lives in the GL context
-// that is current when it is made; a lost context needs a new scene.
 // How far a rasterizer must move a point, right and up in drawable pixels,
 // to cover the pixels the desktop's covers.
 struct PixelNudge {
@@ -17,6 +14,9 @@ struct PixelNudge {
     float y = 0;
 };
 
+// The scene drawn with WebGL in two draws: the marker cube, then every point
+// of the lattice from one vertex buffer. Everything lives in the GL context
+// that is current when it is made; a lost context needs a new scene.
 class WebGlScene {
 public:
     // Compiles the shaders and makes the buffers; false if the GL refused.
