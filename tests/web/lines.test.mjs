@@ -1,5 +1,6 @@
-// What the page prints: the lines panel and the saved file hold exactly what
-// the desktop program writes to its standard output.
+// What the page prints as Run and Step go on: the lines panel holds exactly
+// what the desktop program writes to its standard output. Save, and the
+// panel as the page moves in time: time.test.mjs.
 
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -10,32 +11,7 @@ import { desktopLines, inEachEngine, openPage, root } from "./world_page.mjs";
 const reference = readFileSync(join(root, "tests", "data", "stdout-30-steps.txt"), "utf8");
 
 inEachEngine((test, engine) => {
-  test("60 presses of f print what the desktop program prints", async () => {
-    const world = await openPage(engine.browser);
-    await world.ready();
-    assert.equal(await world.lines(), "");
-    await world.step(60);
-    const lines = await world.lines();
-    assert.equal(lines, desktopLines("60-steps"));
-    assert.equal(lines.slice(0, reference.length), reference);
-    assert.deepEqual(await world.errors(), []);
-    await world.close();
-  });
-
-  test("Save is off with no lines, and then downloads them byte for byte", async () => {
-    const world = await openPage(engine.browser);
-    await world.ready();
-    const saveOff = () => world.evaluate(() => document.getElementById("save").disabled);
-    assert.equal(await saveOff(), true);
-    await world.step(5);
-    assert.equal(await saveOff(), false);
-    const { name, data } = await world.download("#save");
-    assert.equal(name, "steps.txt");
-    assert.equal(data.toString("latin1"), await world.lines());
-    await world.close();
-  });
-
-  test("Run steps on every frame until Pause, and the count follows", async () => {
+  test("Run steps at its speed until Pause, and the count follows", async () => {
     const world = await openPage(engine.browser);
     await world.ready();
     const count = () => world.evaluate(() => Number(document.getElementById("step-count").textContent));

@@ -19,7 +19,9 @@ const summaries = {
 // What Save downloads, or null where the engine cannot keep a download.
 async function savedLines(world) {
   try {
-    return (await world.download("#save")).data.toString("latin1");
+    const { name, data } = await world.download("#save");
+    assert.equal(name, "steps.txt");
+    return data.toString("latin1");
   } catch (error) {
     if (error instanceof Unsupported) return null;
     throw error;
@@ -43,6 +45,8 @@ inEachEngine((test, engine) => {
     const same = (a, b, what) => assert.ok(a.pixels.equals(b.pixels), what);
 
     assert.equal(await summary(), summaries[0]);
+    const saveOff = () => world.evaluate(() => document.getElementById("save").disabled);
+    assert.equal(await saveOff(), true, "Save is off with no lines");
     const first = {};
     for (const step of [48, 53, 54]) {
       await world.step(step - (await world.shown()));
@@ -75,6 +79,7 @@ inEachEngine((test, engine) => {
     // Going back printed nothing again and lost nothing; the step shown is
     // marked and in view.
     assert.equal(await world.lines(), desktop);
+    assert.equal(await saveOff(), false);
     const saved = await savedLines(world);
     if (saved !== null) assert.equal(saved, desktop);
     const mark = await world.evaluate(() => {
