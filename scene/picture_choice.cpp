@@ -21,9 +21,3 @@ std::optional<Colouring> colouringAt(int index) {
     if (index < 0 || index >= kColourings) return std::nullopt;
     return static_cast<Colouring>(index);
 }
-
-std::string colouringNames() {
-    std::string names;
-    for (const char* name : kNames) names += (names.empty() ? "" : ",") + std::string(name);
-    return names;
-}

@@ -31,6 +31,3 @@ const char* nameOf(Colouring colouring);
 std::optional<Colouring> colouringNamed(const std::string& name);
 // The colouring at a place in the enum, if there is one.
 std::optional<Colouring> colouringAt(int index);
-// The colourings' names, as the page's choices give them, in the enum's
-// order, separated by commas.
-std::string colouringNames();
