@@ -24,9 +24,6 @@ const refresh = onNextFrame(() => {
   if (program && columns > 0) program.requestChart(columns);
 });
 
-world.print = lines.print;
-world.onAbort = (what) => handlers.showFailure(`World could not start: ${what}`);
-
 /** @type {import("./bridge.js").PageHandlers} */
 const handlers = {
   connectPage(page) {
@@ -67,6 +64,8 @@ const handlers = {
   },
 };
 handleMessages(handlers);
+world.print = lines.print;
+world.onAbort = (what) => handlers.showFailure(`World could not start: ${what}`);
 
 world.canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 followLayout(refresh);
