@@ -4,9 +4,35 @@
 #include <cmath>
 #include <limits>
 
-RunChart runChart(const RunHistory& history, int columns) {
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// From the lowest to the highest of the finite values, whole decades, at
+// least one apart; low > high for none.
+void decadeRange(const std::vector<double>& a, const std::vector<double>& b, int& low, int& high) {
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    for (const auto* series : {&a, &b}) {
+        for (double decade : *series) {
+            if (std::isnan(decade)) continue;
+            lowest = std::min(lowest, decade);
+            highest = std::max(highest, decade);
+        }
+    }
+    if (lowest > highest) return;
+    low = static_cast<int>(std::floor(lowest));
+    high = std::max(static_cast<int>(std::ceil(highest)), low + 1);
+}
+
+double decadeOf(float value) {
+    return value > 0 && std::isfinite(value) ? std::log10(static_cast<double>(value)) : kNone;
+}
+
+}  // namespace
+
+RunChart runChart(const RunHistory& history, int columns, std::optional<SitePlace> site) {
     constexpr double kSites = static_cast<double>(kLatticeSize) * kSitesPerPlane;
-    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     const long furthest = history.furthest();
     RunChart chart;
     long most = 0;
@@ -40,6 +66,13 @@ RunChart runChart(const RunHistory& history, int columns) {
         chart.nan.push_back(counts.nan / kSites);
         chart.largestDecade.push_back(
             counts.largestFinite ? std::log10(static_cast<double>(*counts.largestFinite)) : kNone);
+        if (!site) continue;
+        const SiteValues values = history.valuesAt(step, siteNumber(*site));
+        chart.siteTracerDecade.push_back(decadeOf(values.tracer));
+        chart.siteDensityDecade.push_back(decadeOf(values.density));
+        chart.siteSpeed.push_back(std::isnan(decadeOf(values.density)) ? kNone : values.speed);
     }
+    decadeRange(chart.siteTracerDecade, chart.siteDensityDecade, chart.siteLowDecade,
+                chart.siteHighDecade);
     return chart;
 }

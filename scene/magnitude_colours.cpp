@@ -80,10 +80,10 @@ double highestDecade() { return std::log10(static_cast<double>(FLT_MAX)); }
 
 namespace {
 
-int magnitudeIndex(float tracer) {
+int magnitudeIndex(float value) {
     // Once, not for every point.
     static const double range = highestDecade() - kLowestDecade;
-    const double share = (std::log10(static_cast<double>(tracer)) - kLowestDecade) / range;
+    const double share = (std::log10(static_cast<double>(value)) - kLowestDecade) / range;
     // FLT_MAX is the range's end: its share is 1, the last entry's too.
     const double entry = std::floor(share * kMagnitudeColourCount);
     return static_cast<int>(std::clamp(entry, 0.0, kMagnitudeColourCount - 1.0));
@@ -91,6 +91,6 @@ int magnitudeIndex(float tracer) {
 
 }  // namespace
 
-Rgb8 magnitudeColour(float tracer) {
-    return std::isinf(tracer) ? kInfiniteColour : kMagnitudeMap[magnitudeIndex(tracer)];
+Rgb8 magnitudeColour(float value) {
+    return std::isinf(value) ? kInfiniteColour : kMagnitudeMap[magnitudeIndex(value)];
 }

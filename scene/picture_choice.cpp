@@ -3,7 +3,7 @@
 namespace {
 
 // In the order of the enum.
-constexpr const char* kNames[] = {"brightness", "magnitude"};
+constexpr const char* kNames[] = {"brightness", "magnitude", "density", "speed"};
 constexpr int kColourings = sizeof kNames / sizeof kNames[0];
 
 }  // namespace

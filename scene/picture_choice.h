@@ -1,7 +1,7 @@
 #pragma once
 
-// What the picture shows besides the camera: how a tracer is coloured, and
-// which planes of sites are drawn.
+// What the picture shows besides the camera: which of a site's values is
+// drawn and how it is coloured, and which planes of sites are drawn.
 
 #include <optional>
 #include <string>
@@ -11,6 +11,8 @@
 enum class Colouring {
     kBrightness,  // green as bright as the tracer, lit: the desktop's picture
     kMagnitude,   // the colour of the tracer's order of magnitude, unlit
+    kDensity,     // the colour of the density's order of magnitude, unlit
+    kSpeed,       // the colour of the speed on its range, unlit
 };
 
 constexpr int kAllPlanes = -1;

@@ -209,6 +209,33 @@ public:
         result.view.choice.plane = static_cast<int>(plane);
     }
 
+    // column,row,plane: three whole numbers, each of one or two digits.
+    void site(const std::string& value) {
+        SitePlace place;
+        int* const figures[] = {&place.column, &place.row, &place.plane};
+        std::size_t start = 0;
+        bool read = true;
+        for (int* figure : figures) {
+            if (start > value.size()) {
+                read = false;
+                break;
+            }
+            const std::size_t end = std::min(value.find(',', start), value.size());
+            const std::string digits = value.substr(start, end - start);
+            read = read && !digits.empty() && digits.size() <= 2 &&
+                   digits.find_first_not_of("0123456789") == std::string::npos;
+            if (read) *figure = std::atoi(digits.c_str());
+            start = end + 1;
+        }
+        if (!read || start != value.size() + 1 || !inLattice(place)) {
+            const std::string top = std::to_string(kLatticeSize - 1);
+            refuse("site=" + quoted(value) + " is not three whole numbers from 0 to " + top +
+                   ", column,row,plane: no site is picked.");
+            return;
+        }
+        result.view.site = place;
+    }
+
     void refuse(const std::string& sentence) { result.problems.push_back(sentence); }
 
 private:
@@ -277,7 +304,7 @@ AddressedView readFragment(const std::string& address) {
         {"step", &Reader::step},           {"azimuth", &Reader::azimuth},
         {"elevation", &Reader::elevation}, {"target", &Reader::target},
         {"distance", &Reader::distance},   {"colour", &Reader::colour},
-        {"plane", &Reader::plane},
+        {"plane", &Reader::plane},         {"site", &Reader::site},
     };
     for (const auto& [key, values] : given) {
         const bool known =
@@ -320,6 +347,10 @@ std::string fragmentOf(const View& view) {
         add("colour", nameOf(view.choice.colouring));
     }
     if (view.choice.plane != first.choice.plane) add("plane", std::to_string(view.choice.plane));
+    if (const auto& site = view.site) {
+        add("site", std::to_string(site->column) + "," + std::to_string(site->row) + "," +
+                        std::to_string(site->plane));
+    }
     return fragment;
 }
 

@@ -4,26 +4,30 @@
 // brings back what a person saw:
 //
 //   step=53&azimuth=30&elevation=20&distance=80&target=1.5,-2&colour=magnitude&plane=25
+//   &site=30,20,25
 //
 // Every field may be left out, and is when it holds its default. An address
 // is anyone's to write: whatever cannot be used is said, and the view is
 // then as if the field were absent, or at the nearest value a drag reaches.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "orbit_camera.h"
 #include "picture_choice.h"
+#include "site_place.h"
 
 struct View {
     long step = 0;
     OrbitCamera camera = kInitialCamera;
     PictureChoice choice;
+    std::optional<SitePlace> site;  // the site picked, if one is
 };
 
 inline bool operator==(const View& a, const View& b) {
-    return a.step == b.step && a.camera == b.camera && a.choice == b.choice;
+    return a.step == b.step && a.camera == b.camera && a.choice == b.choice && a.site == b.site;
 }
 
 // The furthest step an address may ask the page to run to.

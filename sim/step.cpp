@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "lattice.h"
+#include "site_place.h"
 
 namespace {
 
@@ -94,13 +95,10 @@ void Volume::step() {
 }
 
 void Volume::printDiagnostics() const {
-    constexpr int kMiddlePlane = kLatticeSize / 2;
-    constexpr int kRow = 9;
-    constexpr int kColumns = 10;
     constexpr DirectionIndex kTowardsNextColumn = directionOf(1, 0, 0);
-    const Plane& plane = *planes[kMiddlePlane];
-    for (int column = 0; column < kColumns; ++column) {
-        const Site& site = *plane.siteAt(column, kRow);
+    const Plane& plane = *planes[kDiagnosticPlane];
+    for (int column = 0; column < kDiagnosticLines; ++column) {
+        const Site& site = *plane.siteAt(column, kDiagnosticRow);
         std::printf("Lattice %i: %f / %f\n", column, static_cast<double>(site.getTracer()),
                     static_cast<double>(site.links[kTowardsNextColumn].f));
     }

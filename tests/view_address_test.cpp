@@ -18,11 +18,13 @@ View viewOf(const std::string& fragment) {
 
 TEST(ViewAddress, TheFormReadsAndWritesBackAsItStands) {
     const std::string example =
-        "step=53&azimuth=30&elevation=20&distance=80&target=1.5,-2&colour=magnitude&plane=25";
+        "step=53&azimuth=30&elevation=20&distance=80&target=1.5,-2&colour=magnitude&plane=25"
+        "&site=30,0,49";
     const View view = viewOf("#" + example);
     EXPECT_EQ(view.step, 53);
     EXPECT_EQ(view.camera, (OrbitCamera{20, 30, 80, 1.5f, -2}));
     EXPECT_EQ(view.choice, (PictureChoice{Colouring::kMagnitude, 25}));
+    EXPECT_EQ(view.site, (SitePlace{30, 0, 49}));
     EXPECT_EQ(fragmentOf(view), example);
     // Defaults are left out, in any order of reading.
     EXPECT_EQ(viewOf("step=0"), View());
@@ -65,27 +67,37 @@ TEST(ViewAddress, WhatCannotBeUsedIsSaidAndTheRestStands) {
         {"step=-1", "is below 0", {}},
         {"step=10001", "is past 10000", {}},
         {"step=2.5", "is not a whole number", {}},
-        {"azimuth=nan&step=4", "azimuth=nan is NaN", {4, kInitialCamera, {}}},
-        {"azimuth=1e30", "is brought into 0 to 360", {0, {0, wrapAzimuth(1e30f), 100, 0, 0}, {}}},
-        {"azimuth=-90", "270, the same direction", {0, {0, 270, 100, 0, 0}, {}}},
-        {"elevation=95", "89 is used", {0, {89, 0, 100, 0, 0}, {}}},
+        {"azimuth=nan&step=4", "azimuth=nan is NaN", {4, kInitialCamera, {}, {}}},
+        {"azimuth=1e30",
+         "is brought into 0 to 360",
+         {0, {0, wrapAzimuth(1e30f), 100, 0, 0}, {}, {}}},
+        {"azimuth=-90", "270, the same direction", {0, {0, 270, 100, 0, 0}, {}, {}}},
+        {"elevation=95", "89 is used", {0, {89, 0, 100, 0, 0}, {}, {}}},
         {"elevation=-1e300", "is too large for a float", {}},
-        {"distance=0.5", "1 is used", {0, {0, 0, 1, 0, 0}, {}}},
+        {"distance=0.5", "1 is used", {0, {0, 0, 1, 0, 0}, {}, {}}},
         {"distance=1e9&target=3,4",
          "is used",
-         {0, {0, 0, farthestUsefulDistance({0, 0, 0, 3, 4}), 3, 4}, {}}},
+         {0, {0, 0, farthestUsefulDistance({0, 0, 0, 3, 4}), 3, 4}, {}, {}}},
         {"target=1", "is not two numbers", {}},
         {"target=1,inf", "is not two finite numbers", {}},
-        {"colour=red", "colour=red is not brightness or magnitude: brightness is used", {}},
+        {"colour=red",
+         "colour=red is not brightness, magnitude, density or speed: brightness is used",
+         {}},
+        {"site=30,20", "site=30,20 is not three whole numbers from 0 to 49", {}},
+        {"site=30,20,50", "column,row,plane: no site is picked.", {}},
+        {"site=1,2,3,4", "is not three whole numbers", {}},
+        {"site=1,,3", "is not three whole numbers", {}},
+        {"site=-1,2,3", "is not three whole numbers", {}},
+        {"site=1.0,2,3", "is not three whole numbers", {}},
         {"plane=50", "plane=50 is not all or a plane from 0 to 49", {}},
         {"plane=-1", "is not all or a plane", {}},
         {"plane=2.0", "is not all or a plane", {}},
         {"zoom=2&plane=7",
          "World has no field zoom",
-         {0, kInitialCamera, {Colouring::kBrightness, 7}}},
+         {0, kInitialCamera, {Colouring::kBrightness, 7}, {}}},
         {"step=3&step=3", "step is given 2 times", {}},
         {"step=%zz", "has a broken %-escape", {}},
-        {"st%65p=%35", "", {5, kInitialCamera, {}}},
+        {"st%65p=%35", "", {5, kInitialCamera, {}, {}}},
         {"step", "step has no value", {}},
         {"%00%1F%7F=1", "World has no field %00%1F%7F: it is left out.", {}},
         {"step=" + std::string(100 * 1024, '0') + "1", "102406 characters long", {}},
@@ -110,10 +122,11 @@ TEST(ViewAddress, WhatCannotBeUsedIsSaidAndTheRestStands) {
 // is read at once, never crashes, and gives a view within the ranges, which
 // writes and reads back as itself.
 TEST(ViewAddress, RandomFragmentsGiveViewsInRangeAtOnce) {
-    const std::string pieces[] = {
-        "step", "azimuth", "elevation", "distance", "target", "colour", "plane", "=",         "&",
-        ",",    "%",       "%2",        "%3D",      "-",      "+",      ".",     "e",         "1",
-        "9",    "0",       "00000",     "nan",      "inf",    "1e30",   "all",   "magnitude", "#"};
+    const std::string pieces[] = {"step",  "azimuth",   "elevation", "distance", "target", "colour",
+                                  "plane", "=",         "&",         ",",        "%",      "%2",
+                                  "%3D",   "-",         "+",         ".",        "e",      "1",
+                                  "9",     "0",         "00000",     "nan",      "inf",    "1e30",
+                                  "all",   "magnitude", "#",         "site",     "speed"};
     std::mt19937 random(29);
     double slowest = 0;
     for (int i = 0; i < 20000; ++i) {
