@@ -23,5 +23,5 @@ constexpr double kOverlap = 3;
 // which covers the rest; at one depth the nearer, then the first drawn, as
 // it keeps the pixels. None when no point is that near. A point whose
 // centre lies outside the view is not drawn, and not picked.
-std::optional<SitePlace> pickSite(const Matrix4& viewProjection, int width, int height, double x,
-                                  double y, const std::vector<bool>& drawn);
+std::optional<SitePlace> siteAtPointer(const Matrix4& viewProjection, int width, int height,
+                                       double x, double y, const std::vector<bool>& drawn);

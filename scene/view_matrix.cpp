@@ -70,3 +70,12 @@ Matrix4 viewProjection(const OrbitCamera& camera, int width, int height) {
     for (int i = 0; i < 16; ++i) rounded[i] = static_cast<float>(both[i]);
     return rounded;
 }
+
+ClipPoint clipOf(const Matrix4& m, const WorldPoint& at) {
+    // Column-major: row r of the product is m[r], m[4 + r], m[8 + r], m[12 + r].
+    const auto row = [&](int r) {
+        return static_cast<double>(m[r]) * at.x + static_cast<double>(m[4 + r]) * at.y +
+               static_cast<double>(m[8 + r]) * at.z + m[12 + r];
+    };
+    return {row(0), row(1), row(2), row(3)};
+}

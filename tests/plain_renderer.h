@@ -5,9 +5,9 @@
 // marker, and every point is a glBegin/glEnd pair of its own. The frame's GL
 // state, projection, eye and light are set here too, on every frame, and
 // nothing is taken from the program's drawing code: the program's frame must
-// give the same pixels. The page can also colour by order of magnitude and
-// show one plane alone: drawn plainly here too, the page's pictures must
-// match them.
+// give the same pixels. The page can also colour by a tracer's or a
+// density's order of magnitude or by speed, and show one plane alone: drawn
+// plainly here too, the page's pictures must match them.
 
 #include <FL/Fl_Gl_Window.H>
 #include <FL/gl.h>
@@ -21,23 +21,58 @@
 #include "magnitude_colours.h"
 #include "orbit_camera.h"
 
+enum class PlainColouring { kBrightness, kMagnitude, kDensity, kSpeed };
+
 struct PlainChoice {
     int onlyPlane = -1;  // or every plane
-    bool magnitude = false;
+    PlainColouring colouring = PlainColouring::kBrightness;
 };
 
-// A tracer's colour by order of magnitude: log10 of the tracer in 256 equal
+// A value's colour by order of magnitude: log10 of the value in 256 equal
 // spans from 1e-8 (and below) to the largest float, read off the map;
 // infinity white.
-inline void magnitudeColourPlainly(float tracer) {
-    if (std::isinf(tracer)) {
+inline void magnitudeColourPlainly(float value) {
+    if (std::isinf(value)) {
         glColor3ub(255, 255, 255);
         return;
     }
-    const double share = (std::log10(static_cast<double>(tracer)) + 8) /
+    const double share = (std::log10(static_cast<double>(value)) + 8) /
                          (std::log10(static_cast<double>(FLT_MAX)) + 8);
     const int entry = std::clamp(static_cast<int>(std::floor(share * 256)), 0, 255);
     glColor3ub(kMagnitudeMap[entry].r, kMagnitudeMap[entry].g, kMagnitudeMap[entry].b);
+}
+
+// A speed's colour: 256 equal spans from 0.5, all on the axis links, to
+// 0.70710677, all on the diagonals, read off the map.
+inline void speedColourPlainly(float speed) {
+    const double share = (speed - 0.5) / (static_cast<double>(0.70710677f) - 0.5);
+    const int entry = static_cast<int>(std::clamp(std::floor(share * 256), 0.0, 255.0));
+    glColor3ub(kMagnitudeMap[entry].r, kMagnitudeMap[entry].g, kMagnitudeMap[entry].b);
+}
+
+// Whether a site shows a point in the colouring, and its colour set if so.
+inline bool colourPlainly(const Site& site, PlainColouring colouring) {
+    switch (colouring) {
+        case PlainColouring::kBrightness:
+            if (!(site.getTracer() > 0)) return false;
+            glColor3f(0, site.getTracer(), 0);
+            return true;
+        case PlainColouring::kMagnitude:
+            if (!(site.getTracer() > 0)) return false;
+            magnitudeColourPlainly(site.getTracer());
+            return true;
+        case PlainColouring::kDensity:
+            if (!(site.density > 0)) return false;
+            magnitudeColourPlainly(site.density);
+            return true;
+        case PlainColouring::kSpeed:
+            if (!(site.density > 0) || std::isinf(site.density) || std::isnan(site.speed)) {
+                return false;
+            }
+            speedColourPlainly(site.speed);
+            return true;
+    }
+    return false;
 }
 
 inline void renderPlainly(const Volume& volume, PlainChoice choice = {}) {
@@ -84,19 +119,14 @@ inline void renderPlainly(const Volume& volume, PlainChoice choice = {}) {
             for (int column = 0; column < 50; ++column) {
                 const Site& site = *volume.planes[plane]->siteAt(column, row);
                 glPointSize(3);
-                if (site.getTracer() > 0 && choice.magnitude) {
-                    // Not lit: the colour of the map.
-                    glDisable(GL_LIGHTING);
+                if (colourPlainly(site, choice.colouring)) {
+                    // Lit in brightness; in a colour of the map, not.
+                    const bool lit = choice.colouring == PlainColouring::kBrightness;
+                    if (!lit) glDisable(GL_LIGHTING);
                     glBegin(GL_POINTS);
-                    magnitudeColourPlainly(site.getTracer());
                     glVertex3f(0, column - 25, row - 25);
                     glEnd();
-                    glEnable(GL_LIGHTING);
-                } else if (site.getTracer() > 0) {
-                    glBegin(GL_POINTS);
-                    glColor3f(0, site.getTracer(), 0);
-                    glVertex3f(0, column - 25, row - 25);
-                    glEnd();
+                    if (!lit) glEnable(GL_LIGHTING);
                 }
                 int nullLinks = 0;
                 for (DirectionIndex d = 0; d < 19; ++d)

@@ -4,10 +4,12 @@
 //
 //   plain_view STEPS PLANE COLOURING WIDTH HEIGHT OUT.ppm [ELEVATION AZIMUTH DISTANCE X Y]
 //
-// PLANE is a plane's number or "all", COLOURING "brightness" or "magnitude";
+// PLANE is a plane's number or "all", COLOURING "brightness", "magnitude",
+// "density" or "speed";
 // the camera is the first one unless its five figures are given.
 #include <FL/Fl.H>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,7 +29,14 @@ int main(int argc, char** argv) {
     const int steps = std::atoi(argv[1]);
     PlainChoice choice;
     choice.onlyPlane = std::string(argv[2]) == "all" ? -1 : std::atoi(argv[2]);
-    choice.magnitude = std::string(argv[3]) == "magnitude";
+    const std::string colouring = argv[3];
+    const char* names[] = {"brightness", "magnitude", "density", "speed"};
+    const auto named = std::find(std::begin(names), std::end(names), colouring);
+    if (named == std::end(names)) {
+        std::fprintf(stderr, "plain_view: no colouring %s\n", argv[3]);
+        return 2;
+    }
+    choice.colouring = static_cast<PlainColouring>(named - std::begin(names));
     const int width = std::atoi(argv[4]);
     const int height = std::atoi(argv[5]);
 

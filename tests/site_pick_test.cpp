@@ -19,7 +19,7 @@ std::vector<bool> drawnWhere(bool (*shows)(const SitePlace&)) {
 }
 
 std::optional<SitePlace> pickAt(double x, double y, const std::vector<bool>& drawn) {
-    return pickSite(kAlongThePlanes, 500, 500, x, y, drawn);
+    return siteAtPointer(kAlongThePlanes, 500, 500, x, y, drawn);
 }
 
 // Where points overlap at the pointer, the front one shows and is picked;
@@ -50,7 +50,7 @@ TEST(SitePick, APointOutsideTheViewIsNotPicked) {
     Matrix4 shifted = kAlongThePlanes;
     shifted[12] = 0.03f;  // 7.5 pixels right: column 0 lies past the right edge
     const auto all = drawnWhere([](const SitePlace&) { return true; });
-    EXPECT_EQ(pickSite(shifted, 500, 500, 503, 300, all), (SitePlace{1, 20, 49}));
+    EXPECT_EQ(siteAtPointer(shifted, 500, 500, 503, 300, all), (SitePlace{1, 20, 49}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "picture_choice.h"
 #include "run_chart.h"
+#include "site_place.h"
 #include "world_page.h"
 
 // Each message calls the handler of its name that web/page/bridge.js
@@ -16,11 +17,13 @@
 // clang-format off
 EM_JS(void, connectPage, (WorldPage* page), { Module.page.connectPage(page); });
 EM_JS(void, showColourMap, (const unsigned char* map, int colours, const unsigned char* infinite,
-                            double lowDecade, double highDecade, int planes), {
+                            double lowDecade, double highDecade, double slowest, double fastest,
+                            int planes), {
     const rgb = (at) => [HEAPU8[at], HEAPU8[at + 1], HEAPU8[at + 2]];
     const colourMap = [];
     for (let i = 0; i < colours; i++) colourMap.push(rgb(map + 3 * i));
-    Module.page.showColourMap(colourMap, rgb(infinite), lowDecade, highDecade, planes);
+    Module.page.showColourMap(colourMap, rgb(infinite), lowDecade, highDecade, slowest, fastest,
+                              planes);
 });
 EM_JS(void, showReached, (long step), { Module.page.showReached(step); });
 EM_JS(void, showStep, (long shown, long furthest, const char* summary, long first, long last), {
@@ -39,6 +42,9 @@ EM_JS(void, showAddressProblems, (const char* text), {
 EM_JS(void, showReplay, (long reached, long target), {
     Module.page.showReplay(reached, target);
 });
+EM_JS(void, showSite, (const char* text, int column, int row, int plane), {
+    Module.page.showSite(UTF8ToString(text), column, row, plane);
+});
 EM_JS(void, saveCanvas, (long step), { Module.page.saveCanvas(step); });
 EM_JS(void, showFrames, (long drawn, bool due), { Module.page.showFrames(drawn, due); });
 EM_JS(void, showEnd, (), { Module.page.showEnd(); });
@@ -51,8 +57,10 @@ namespace {
 EM_JS(void, sendChart, (const double* steps, const double* green, const double* infinite,
                         const double* nan, const double* largestDecade, int count,
                         double shareTop, int lowDecade, int highDecade, long firstInfinite,
-                        long firstNaN, long shown), {
-    const series = (at) => Array.from(HEAPF64.subarray(at / 8, at / 8 + count));
+                        long firstNaN, const double* siteTracerDecade,
+                        const double* siteDensityDecade, const double* siteSpeed,
+                        int siteCount, int siteLowDecade, int siteHighDecade, long shown), {
+    const series = (at, length = count) => Array.from(HEAPF64.subarray(at / 8, at / 8 + length));
     Module.page.showChart({
         steps: series(steps),
         green: series(green),
@@ -64,6 +72,13 @@ EM_JS(void, sendChart, (const double* steps, const double* green, const double* 
         highDecade: highDecade,
         firstInfinite: firstInfinite,
         firstNaN: firstNaN,
+        site: siteCount > 0 ? {
+            tracerDecade: series(siteTracerDecade, siteCount),
+            densityDecade: series(siteDensityDecade, siteCount),
+            speed: series(siteSpeed, siteCount),
+            lowDecade: siteLowDecade,
+            highDecade: siteHighDecade,
+        } : null,
         shown: shown,
     });
 });
@@ -74,7 +89,10 @@ EM_JS(void, sendChart, (const double* steps, const double* green, const double* 
 void showChart(const RunChart& chart, long shown) {
     sendChart(chart.steps.data(), chart.green.data(), chart.infinite.data(), chart.nan.data(),
               chart.largestDecade.data(), static_cast<int>(chart.steps.size()), chart.shareTop,
-              chart.lowDecade, chart.highDecade, chart.firstInfinite, chart.firstNaN, shown);
+              chart.lowDecade, chart.highDecade, chart.firstInfinite, chart.firstNaN,
+              chart.siteTracerDecade.data(), chart.siteDensityDecade.data(), chart.siteSpeed.data(),
+              static_cast<int>(chart.siteSpeed.size()), chart.siteLowDecade, chart.siteHighDecade,
+              shown);
 }
 
 extern "C" {
@@ -105,6 +123,21 @@ EMSCRIPTEN_KEEPALIVE void savePicture(WorldPage* page) { page->savePicture(); }
 
 EMSCRIPTEN_KEEPALIVE void requestChart(WorldPage* page, int columns) {
     page->requestChart(columns);
+}
+
+EMSCRIPTEN_KEEPALIVE void pickSite(WorldPage* page, int column, int row, int plane) {
+    const SitePlace site = {column, row, plane};
+    if (column == -1 && row == -1 && plane == -1) {
+        page->pick(std::nullopt);
+    } else if (inLattice(site)) {
+        page->pick(site);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void pickLine(WorldPage* page, int line) {
+    if (line >= 0 && line < kDiagnosticLines) {
+        page->pick(SitePlace{line, kDiagnosticRow, kDiagnosticPlane});
+    }
 }
 
 }  // extern "C"

@@ -13,9 +13,10 @@ extern "C" {
 // The page's handle, for the script to send its messages back with.
 void connectPage(WorldPage* page);
 // The colour bar's map (its colours as r, g, b bytes), the colour of an
-// infinite tracer, the map's range in decades, and the number of planes.
+// infinite value, the map's range in decades and in speeds, and the number
+// of planes.
 void showColourMap(const unsigned char* map, int colours, const unsigned char* infinite,
-                   double lowDecade, double highDecade, int planes);
+                   double lowDecade, double highDecade, double slowest, double fastest, int planes);
 // The lattice has reached a new step, the furthest, whose lines it has just
 // printed; step 0 prints none.
 void showReached(long step);
@@ -35,6 +36,9 @@ void showAddressProblems(const char* text);
 // How far the steps an address asks for have been computed; a target
 // below 0 when they are done or stopped.
 void showReplay(long reached, long target);
+// The site picked, in words at the step shown, and where it is; "" and -1s
+// for none.
+void showSite(const char* text, int column, int row, int plane);
 // Downloads the canvas as drawn, named after the step.
 void saveCanvas(long step);
 // How many frames the page has drawn, and whether it has asked for another:
@@ -49,7 +53,7 @@ void showFailure(const char* text);
 }  // extern "C"
 
 // The run so far, in the columns the script asked for with requestChart,
-// with the step shown.
+// with the picked site's values and the step shown.
 void showChart(const RunChart& chart, long shown);
 
 // From the page to the program, each with the handle `connect` gave; the
@@ -77,5 +81,9 @@ void stopReplay(WorldPage* page);
 void savePicture(WorldPage* page);
 // Asks for showChart, in at most this many columns.
 void requestChart(WorldPage* page, int columns);
+// Picks the site at column, row and plane, each from 0 to 49; -1s for none.
+void pickSite(WorldPage* page, int column, int row, int plane);
+// Picks the site of the lines' line "Lattice i", i from 0 to 9.
+void pickLine(WorldPage* page, int line);
 
 }  // extern "C"

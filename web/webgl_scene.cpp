@@ -1,10 +1,11 @@
 #include "webgl_scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
-#include "magnitude_colours.h"
+#include "point_colours.h"
 #include "scene.h"
 #include "view_matrix.h"
 
@@ -64,12 +65,13 @@ void addVertex(std::vector<float>& vertices, const float* xyz, const float* rgb,
                     {xyz[0], xyz[1], xyz[2], rgb[0], rgb[1], rgb[2], size, lighting});
 }
 
-// A colour of the map as GL takes it: each 8-bit channel over 255, which
-// GL turns back into that very 8-bit value.
-void addUnlitVertex(std::vector<float>& vertices, const float* xyz, Rgb8 colour, float size) {
-    const float rgb[] = {colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f};
-    addVertex(vertices, xyz, rgb, size, 1.0f);
-}
+// The marker on a picked site: a cross of four arms around the point,
+// which it leaves to be seen, in a colour that neither map nor the scene
+// uses. In page pixels.
+constexpr float kMarkerColour[] = {1.0f, 0.25f, 0.6f};
+constexpr float kMarkerGap = 4;
+constexpr float kMarkerReach = 11;
+constexpr float kMarkerWidth = 2;
 
 // A shader's or program's log, on standard error: the browser's console.
 template <typename GetLength, typename GetLog>
@@ -146,6 +148,7 @@ bool WebGlScene::create() {
     glBindBuffer(GL_ARRAY_BUFFER, cubeBuffer);
     glBufferData(GL_ARRAY_BUFFER, cube.size() * sizeof(float), cube.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &pointBuffer);
+    glGenBuffers(1, &markerBuffer);
 
     glUseProgram(program);
     nudge = measureNudge();
@@ -157,9 +160,11 @@ bool WebGlScene::create() {
     return true;
 }
 
-void WebGlScene::loadPoints(const std::vector<float>& tracers, const std::vector<bool>& onShell,
+void WebGlScene::loadPoints(const std::vector<float>& tracers, const std::vector<float>& densities,
+                            const std::vector<float>& speeds, const std::vector<bool>& onShell,
                             const PictureChoice& choice) {
     vertices.clear();
+    drawn.assign(tracers.size(), false);
     const float lit = lightingFactor();
     for (int plane = 0; plane < kLatticeSize; ++plane) {
         if (!choice.shows(plane)) continue;
@@ -168,23 +173,16 @@ void WebGlScene::loadPoints(const std::vector<float>& tracers, const std::vector
             for (int column = 0; column < kLatticeSize; ++column, ++site) {
                 const WorldPoint at = sitePosition(column, row, plane);
                 const float xyz[] = {at.x, at.y, at.z};
-                const float tracer = tracers[site];
-                switch (pointOf(tracer, onShell[site])) {
-                    case SitePoint::kTracer:
-                        if (choice.colouring == Colouring::kMagnitude) {
-                            addUnlitVertex(vertices, xyz, magnitudeColour(tracer),
-                                           kTracerPointSize);
-                        } else {
-                            const float green[] = {0.0f, tracer, 0.0f};
-                            addVertex(vertices, xyz, green, kTracerPointSize, lit);
-                        }
-                        break;
-                    case SitePoint::kShell:
-                        addVertex(vertices, xyz, kShellColour, kShellPointSize, lit);
-                        break;
-                    case SitePoint::kNone:
-                        break;
+                const SiteValues values = {tracers[site], densities[site], speeds[site]};
+                if (const auto colour = pointColour(choice.colouring, values)) {
+                    addVertex(vertices, xyz, colour->rgb, kTracerPointSize,
+                              colour->lit ? lit : 1.0f);
+                } else if (onShell[site]) {
+                    addVertex(vertices, xyz, kShellColour, kShellPointSize, lit);
+                } else {
+                    continue;
                 }
+                drawn[site] = true;
             }
         }
     }
@@ -213,7 +211,8 @@ void WebGlScene::bindVertices(GLuint buffer) const {
     }
 }
 
-void WebGlScene::draw(const OrbitCamera& camera, int width, int height, float pixelRatio) const {
+void WebGlScene::draw(const OrbitCamera& camera, int width, int height, float pixelRatio,
+                      std::optional<SitePlace> picked) const {
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUseProgram(program);
@@ -228,6 +227,57 @@ void WebGlScene::draw(const OrbitCamera& camera, int width, int height, float pi
     glDrawArrays(GL_TRIANGLES, 0, cubeVertexCount);
     bindVertices(pointBuffer);
     glDrawArrays(GL_POINTS, 0, pointCount);
+    if (picked) drawMarker(*picked, camera, width, height, pixelRatio);
+}
+
+// Drawn over everything, so that a site behind others is still found, and
+// laid out in drawable pixels about the pixel the site's point is centred
+// on: the projection gives clip space straight.
+void WebGlScene::drawMarker(const SitePlace& site, const OrbitCamera& camera, int width, int height,
+                            float pixelRatio) const {
+    const ClipPoint clip = clipOf(viewProjection(camera, width, height),
+                                  sitePosition(site.column, site.row, site.plane));
+    // Behind the eye, or past the near or far plane.
+    if (!(std::abs(clip.z) <= clip.w)) return;
+    // Whole drawable pixels, so that the arms' edges fall between pixels.
+    const auto pixel = [](double ndc, int size) { return std::floor((ndc + 1) / 2 * size); };
+    const double x = pixel(clip.x / clip.w, width);
+    const double y = pixel(clip.y / clip.w, height);
+    const auto pixels = [&](float pagePixels) {
+        return std::round(static_cast<double>(pagePixels) * pixelRatio);
+    };
+    const double gap = pixels(kMarkerGap);
+    const double reach = pixels(kMarkerReach);
+    const double thick = std::max(1.0, pixels(kMarkerWidth));
+    // Across the point's centre pixel, (x, y) to (x + 1, y + 1).
+    const double low = std::floor(0.5 - thick / 2);
+    const double high = low + thick;
+    std::vector<float> arms;
+    // Each arm a quad from (x0, y0) to (x1, y1), counter-clockwise.
+    const auto arm = [&](double x0, double y0, double x1, double y1) {
+        const auto clipX = [&](double px) { return static_cast<float>(2 * px / width - 1); };
+        const auto clipY = [&](double py) { return static_cast<float>(2 * py / height - 1); };
+        const float corners[4][3] = {{clipX(x0), clipY(y0), 0},
+                                     {clipX(x1), clipY(y0), 0},
+                                     {clipX(x1), clipY(y1), 0},
+                                     {clipX(x0), clipY(y1), 0}};
+        for (int corner : {0, 1, 2, 0, 2, 3}) {
+            addVertex(arms, corners[corner], kMarkerColour, 0.0f, 1.0f);
+        }
+    };
+    arm(x + 1 + gap, y + low, x + 1 + reach, y + high);
+    arm(x - reach, y + low, x - gap, y + high);
+    arm(x + low, y + 1 + gap, x + high, y + 1 + reach);
+    arm(x + low, y - reach, x + high, y - gap);
+    const Matrix4 identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    glUniformMatrix4fv(viewProjectionUniform, 1, GL_FALSE, identity.data());
+    glUniform2f(nudgeUniform, 0, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, markerBuffer);
+    glBufferData(GL_ARRAY_BUFFER, arms.size() * sizeof(float), arms.data(), GL_STREAM_DRAW);
+    bindVertices(markerBuffer);
+    glDisable(GL_DEPTH_TEST);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(arms.size() / kFloatsPerVertex));
+    glEnable(GL_DEPTH_TEST);
 }
 
 // A point is a square of pixels. Where an edge of the square runs exactly

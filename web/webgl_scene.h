@@ -2,10 +2,12 @@
 
 #include <GLES2/gl2.h>
 
+#include <optional>
 #include <vector>
 
 #include "orbit_camera.h"
 #include "picture_choice.h"
+#include "site_place.h"
 
 // How far a rasterizer must move a point, right and up in drawable pixels,
 // to cover the pixels the desktop's covers.
@@ -21,23 +23,31 @@ class WebGlScene {
 public:
     // Compiles the shaders and makes the buffers; false if the GL refused.
     bool create();
-    // Takes a step's points into the vertex buffer from every site's tracer
-    // and whether it lies on the shell, both in the desktop program's
-    // drawing order, so that depth ties are won alike: those of the planes
-    // chosen, in the colouring chosen.
-    void loadPoints(const std::vector<float>& tracers, const std::vector<bool>& onShell,
+    // Takes a step's points into the vertex buffer from every site's tracer,
+    // density and speed and whether it lies on the shell, all in the desktop
+    // program's drawing order, so that depth ties are won alike: those of
+    // the planes chosen, in the colouring chosen.
+    void loadPoints(const std::vector<float>& tracers, const std::vector<float>& densities,
+                    const std::vector<float>& speeds, const std::vector<bool>& onShell,
                     const PictureChoice& choice);
+    // Whether each site shows a point, in that order, as last loaded.
+    const std::vector<bool>& drawnSites() const { return drawn; }
     // One frame in a drawable of width x height pixels, with
-    // pixelRatio drawable pixels to a page pixel.
-    void draw(const OrbitCamera& camera, int width, int height, float pixelRatio) const;
+    // pixelRatio drawable pixels to a page pixel, and the marker on the
+    // site picked, if one is.
+    void draw(const OrbitCamera& camera, int width, int height, float pixelRatio,
+              std::optional<SitePlace> picked) const;
 
 private:
     void bindVertices(GLuint buffer) const;
+    void drawMarker(const SitePlace& site, const OrbitCamera& camera, int width, int height,
+                    float pixelRatio) const;
     PixelNudge measureNudge() const;
 
     GLuint program = 0;
     GLuint cubeBuffer = 0;
     GLuint pointBuffer = 0;
+    GLuint markerBuffer = 0;
     GLsizei cubeVertexCount = 0;
     GLsizei pointCount = 0;
     GLint positionAttribute = -1;
@@ -49,4 +59,5 @@ private:
     GLint nudgeUniform = -1;
     PixelNudge nudge;             // see measureNudge
     std::vector<float> vertices;  // kept, so that a step allocates nothing
+    std::vector<bool> drawn;
 };

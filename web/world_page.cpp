@@ -13,9 +13,13 @@
 #include "keys.h"
 #include "lines_window.h"
 #include "magnitude_colours.h"
+#include "point_colours.h"
 #include "run_chart.h"
 #include "scene.h"
+#include "site_pick.h"
+#include "site_report.h"
 #include "step_summary.h"
+#include "view_matrix.h"
 
 namespace {
 
@@ -29,6 +33,10 @@ constexpr int kBackKey = 'b';
 // A frame's share of computing the steps an address asks for: the page
 // still answers a drag while they are computed.
 constexpr double kReplaySliceMs = 12;
+
+// A press or a tap that moves no farther than this, in page pixels, is a
+// click: a hand's tremor is not a drag.
+constexpr int kClickReach = 4;
 
 // The browser numbers the buttons 0 (left), 1 (middle) and 2 (right).
 int desktopButton(unsigned short browserButton) { return browserButton + 1; }
@@ -59,7 +67,7 @@ bool WorldPage::start() {
     emscripten_set_touchend_callback(kCanvas, this, false, onTouch);
     emscripten_set_touchcancel_callback(kCanvas, this, false, onTouch);
     showColourMap(&kMagnitudeMap[0].r, kMagnitudeColourCount, &kInfiniteColour.r, kLowestDecade,
-                  highestDecade(), kLatticeSize);
+                  highestDecade(), slowestSpeed(), fastestSpeed(), kLatticeSize);
     connectPage(this);
     emscripten_set_resize_callback(window, this, false, onResize);
     emscripten_set_webglcontextlost_callback(kCanvas, this, false, onContextLost);
@@ -103,6 +111,7 @@ void WorldPage::openAddress() {
     input.end();
     camera = read.view.camera;
     choose(read.view.choice);
+    picked = read.view.site;
     showChoice(nameOf(choice.colouring), choice.plane);
     addressViewDue = true;
     // Written back as the view it gave, without what could not be used.
@@ -136,7 +145,35 @@ void WorldPage::savePicture() {
     saveCanvas(shown);
 }
 
-void WorldPage::requestChart(int columns) const { showChart(runChart(history, columns), shown); }
+void WorldPage::requestChart(int columns) const {
+    showChart(runChart(history, columns, picked), shown);
+}
+
+void WorldPage::pick(std::optional<SitePlace> site) {
+    if (ended || picked == site) return;
+    picked = site;
+    reportSite();
+    pictureDrawn = false;
+    requestFrame();
+}
+
+// The site under a click or a tap, in the canvas's pixels; none where no
+// point is near.
+void WorldPage::pickAt(double x, double y) {
+    if (!pointsLoaded) return;
+    pick(siteAtPointer(viewProjection(camera, cssWidth, cssHeight), cssWidth, cssHeight, x, y,
+                       scene.drawnSites()));
+}
+
+void WorldPage::reportSite() {
+    if (!picked) {
+        showSite("", -1, -1, -1);
+        return;
+    }
+    const SitePlace& site = *picked;
+    showSite(siteReport(site, shown, history.valuesAt(shown, siteNumber(site))).c_str(),
+             site.column, site.row, site.plane);
+}
 
 void WorldPage::forward() {
     if (ended) return;
@@ -187,7 +224,7 @@ void WorldPage::replaySlice() {
 // when the view has changed, and after an address is opened whatever it said.
 void WorldPage::writeAddress() {
     if (replayTo >= 0 || ended) return;
-    const View view = {shown, camera, choice};
+    const View view = {shown, camera, choice, picked};
     if (addressView && *addressView == view) return;
     addressView = view;
     showAddress(fragmentOf(view).c_str());
@@ -207,6 +244,7 @@ void WorldPage::show(long step) {
     const LinesWindow window = linesWindow(shown, history.furthest());
     showStep(shown, history.furthest(), summaryOf(history.counts(shown)).c_str(), window.first,
              window.last);
+    reportSite();
     pointsLoaded = false;
     pictureDrawn = false;
     requestFrame();
@@ -230,7 +268,8 @@ void WorldPage::quit() {
 }
 
 // A lifted finger is still listed, as changed.
-void WorldPage::touch(const EmscriptenTouchEvent& event, bool lifted) {
+void WorldPage::touch(const EmscriptenTouchEvent& event, int type) {
+    const bool lifted = type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
     Finger down[2];
     int count = 0;
     for (int i = 0; i < event.numTouches && count < 2; ++i) {
@@ -238,6 +277,21 @@ void WorldPage::touch(const EmscriptenTouchEvent& event, bool lifted) {
         if (!(lifted && point.isChanged)) down[count++] = {point.clientX, point.clientY};
     }
     if (input.touch(down, count, camera)) requestFrame();
+    // One finger that comes and goes without moving is a tap.
+    const EmscriptenTouchPoint& first = event.touches[0];
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART && event.numTouches == 1) {
+        click = Click{{first.targetX, first.targetY}, {first.clientX, first.clientY}};
+    } else if (event.numTouches > 1 || type == EMSCRIPTEN_EVENT_TOUCHCANCEL || !click ||
+               !click->near(first.clientX, first.clientY)) {
+        click.reset();
+    } else if (lifted) {
+        pickAt(click->onCanvas.x, click->onCanvas.y);
+        click.reset();
+    }
+}
+
+bool WorldPage::Click::near(int pageX, int pageY) const {
+    return std::abs(pageX - onPage.x) <= kClickReach && std::abs(pageY - onPage.y) <= kClickReach;
 }
 
 // With the canvas focused, the arrows, + and - move the camera; the
@@ -246,6 +300,10 @@ bool WorldPage::key(const EmscriptenKeyboardEvent& event) {
     if (event.ctrlKey || event.metaKey || event.altKey) return false;
     if (canvasFocused() && input.key(event.key, event.shiftKey, camera)) {
         requestFrame();
+        return true;
+    }
+    if (std::strcmp(event.key, "Escape") == 0 && picked) {
+        pick(std::nullopt);
         return true;
     }
     if (std::strlen(event.key) != 1 || textFieldFocused()) return false;
@@ -325,10 +383,12 @@ void WorldPage::frame(double now) {
 void WorldPage::draw() {
     emscripten_webgl_make_context_current(context);
     if (!pointsLoaded) {
-        scene.loadPoints(history.tracers(shown), onShell, choice);
+        scene.loadPoints(history.values(shown, SiteField::kTracer),
+                         history.values(shown, SiteField::kDensity),
+                         history.values(shown, SiteField::kSpeed), onShell, choice);
         pointsLoaded = true;
     }
-    scene.draw(camera, drawableWidth, drawableHeight, static_cast<float>(pixelRatio));
+    scene.draw(camera, drawableWidth, drawableHeight, static_cast<float>(pixelRatio), picked);
     drawnCamera = camera;
     pictureDrawn = true;
     if (++framesDrawn == 1) markStartUp("the first frame drawn");
@@ -347,19 +407,31 @@ EM_BOOL WorldPage::onMouse(int type, const EmscriptenMouseEvent* event, void* da
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN: {
             const int button = desktopButton(event->button);
-            page->input.press(button, event->shiftKey || event->ctrlKey || event->metaKey,
-                              event->clientX, event->clientY, page->camera);
+            const bool modifier = event->shiftKey || event->ctrlKey || event->metaKey;
+            page->input.press(button, modifier, event->clientX, event->clientY, page->camera);
+            page->click.reset();
+            if (button == kOrbitButton && !modifier) {
+                page->click =
+                    Click{{event->targetX, event->targetY}, {event->clientX, event->clientY}};
+            }
             // The press focuses the canvas, for its keys, as a click does;
             // only the middle button's autoscroll is kept from the browser.
             return button == kZoomButton;
         }
         case EMSCRIPTEN_EVENT_MOUSEMOVE:
+            if (page->click && !page->click->near(event->clientX, event->clientY)) {
+                page->click.reset();
+            }
             if (page->input.moveTo(event->clientX, event->clientY)) page->requestFrame();
             return EM_FALSE;
         default:
             if (page->input.release(event->clientX, event->clientY, page->camera)) {
                 page->requestFrame();
             }
+            if (page->click && page->click->near(event->clientX, event->clientY)) {
+                page->pickAt(page->click->onCanvas.x, page->click->onCanvas.y);
+            }
+            page->click.reset();
             return EM_FALSE;
     }
 }
@@ -374,8 +446,7 @@ EM_BOOL WorldPage::onWheel(int, const EmscriptenWheelEvent* event, void* data) {
 }
 
 EM_BOOL WorldPage::onTouch(int type, const EmscriptenTouchEvent* event, void* data) {
-    static_cast<WorldPage*>(data)->touch(
-        *event, type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
+    static_cast<WorldPage*>(data)->touch(*event, type);
     // The page neither scrolls nor zooms under the fingers.
     return EM_TRUE;
 }

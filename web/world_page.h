@@ -50,6 +50,9 @@ public:
     void savePicture();
     // Tells the page's chart the run so far, in at most `columns` columns.
     void requestChart(int columns) const;
+    // Picks a site, or none: the page tells its values at the step shown,
+    // the picture marks it and the address holds it.
+    void pick(std::optional<SitePlace> site);
 
 private:
     bool computeNext();
@@ -60,7 +63,9 @@ private:
     void show(long step);
     void setRunning(bool on);
     void quit();
-    void touch(const EmscriptenTouchEvent& event, bool lifted);
+    void touch(const EmscriptenTouchEvent& event, int type);
+    void pickAt(double x, double y);
+    void reportSite();
     bool key(const EmscriptenKeyboardEvent& event);
     void fitCanvas();
     bool makeScene();
@@ -88,6 +93,7 @@ private:
     long shown = 0;
     std::vector<bool> onShell;
     PictureChoice choice;
+    std::optional<SitePlace> picked;
 
     // The step an address asks for while the run is computed up to it, or
     // -1; whether the view it brings is still to be drawn; the view the
@@ -103,6 +109,15 @@ private:
     // The mouse's drag, the fingers' gesture, the wheel and the keys, in
     // page pixels, as the drag maths take the desktop window's size.
     CameraInput input;
+    // Where a press or a finger came down, on the canvas and on the page,
+    // while it may still be a click or a tap: one that moves farther than
+    // kClickReach is a drag, and picks nothing.
+    struct Click {
+        Finger onCanvas;
+        Finger onPage;
+        bool near(int pageX, int pageY) const;
+    };
+    std::optional<Click> click;
 
     // The canvas in page pixels; in drawable pixels; and drawable pixels to
     // a page pixel.

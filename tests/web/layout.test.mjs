@@ -54,7 +54,7 @@ inEachEngine((test, engine) => {
     await world.step(1);
     const reached = [];
     const order = ["canvas", "back", "step", "run", "speed", "save", "timeline", "colour", "plane",
-                   "copy-link", "save-picture", "lines"];
+                   "site-column", "site-row", "site-plane", "copy-link", "save-picture", "lines"];
     while (reached.length < order.length) {
       await world.press("Tab");
       const id = await world.evaluate(() => document.activeElement.id);

@@ -11,9 +11,9 @@ import { byId } from "./dom.js";
  * @property {(page: number) => void} connectPage
  *   the page's handle, for the script to send its messages back with
  * @property {(map: number[][], infinite: number[], lowDecade: number, highDecade: number,
- *             planes: number) => void} showColourMap
- *   the colour bar's map, an [r, g, b] an entry, the infinite tracer's colour, the map's
- *   range in decades and the number of planes
+ *             slowest: number, fastest: number, planes: number) => void} showColourMap
+ *   the colour bar's map, an [r, g, b] an entry, an infinite value's colour, the map's
+ *   range in decades and in speeds, and the number of planes
  * @property {(step: number) => void} showReached
  *   a new furthest step, whose lines have just been printed; step 0 prints none
  * @property {(shown: number, furthest: number, summary: string, first: number,
@@ -29,6 +29,8 @@ import { byId } from "./dom.js";
  * @property {(reached: number, target: number) => void} showReplay
  *   how far an address's steps are computed; target < 0 once done or stopped
  * @property {(chart: RunChart) => void} showChart  the run, as requestChart asked for it
+ * @property {(text: string, column: number, row: number, plane: number) => void} showSite
+ *   the site picked, in words at the step shown, and where it is; "" and -1s for none
  * @property {(step: number) => void} saveCanvas  downloads the canvas, named after the step
  * @property {(drawn: number, due: boolean) => void} showFrames
  *   how many frames are drawn, and whether another is asked for
@@ -40,7 +42,8 @@ import { byId } from "./dom.js";
  * The run along the chart's time axis: the steps drawn with the shares of
  * green, infinite and NaN sites and the log10 of the largest finite tracer
  * (NaN for none) at each; the axes' ends; the first infinite and NaN steps
- * (-1 for none) and the step shown.
+ * (-1 for none); the picked site's values at each step drawn, if a site is
+ * picked; and the step shown.
  * @typedef {object} RunChart
  * @property {number[]} steps
  * @property {number[]} green
@@ -52,7 +55,20 @@ import { byId } from "./dom.js";
  * @property {number} highDecade
  * @property {number} firstInfinite
  * @property {number} firstNaN
+ * @property {SiteChart | null} site
  * @property {number} shown
+ */
+
+/**
+ * A site over the run: log10 of its tracer and of its density, and its
+ * speed, at each step drawn, NaN where the value is not finite and above 0
+ * (the speed: where the density is not); the logs' axis ends.
+ * @typedef {object} SiteChart
+ * @property {number[]} tracerDecade
+ * @property {number[]} densityDecade
+ * @property {number[]} speed
+ * @property {number} lowDecade  above highDecade when no value is finite and above 0
+ * @property {number} highDecade
  */
 
 /**
@@ -133,4 +149,13 @@ export class Program {
   savePicture() { this.send("savePicture"); }
   /** Asks for showChart, in at most this many columns. @param {number} columns */
   requestChart(columns) { this.send("requestChart", ["number"], [columns]); }
+  /**
+   * Picks the site at a column, row and plane, each 0 to 49; -1s for none.
+   * @param {number} column @param {number} row @param {number} plane
+   */
+  pickSite(column, row, plane) {
+    this.send("pickSite", ["number", "number", "number"], [column, row, plane]);
+  }
+  /** Picks the site of the line "Lattice i". @param {number} line */
+  pickLine(line) { this.send("pickLine", ["number"], [line]); }
 }

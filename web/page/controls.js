@@ -5,6 +5,7 @@ import { byId } from "./dom.js";
 import { allLines } from "./lines_panel.js";
 import { chosenPicture, colourChoice, planeChoice, showColourBar } from "./picture_controls.js";
 import { saveLines } from "./saving.js";
+import { latticeLine, lineAtPoint, siteInputs, typedSite } from "./site_panel.js";
 import { restartButton } from "./status.js";
 import {
   backButton, runButton, speed, stepButton, stepsPerSecond, timeline,
@@ -13,6 +14,7 @@ import {
 /** @typedef {import("./bridge.js").Program} Program */
 
 const saveLinesButton = byId("save", HTMLButtonElement);
+const linesPanel = byId("lines", HTMLElement);
 const savePictureButton = byId("save-picture", HTMLButtonElement);
 // They wait for the first frame, and stop with the run.
 const withTheRun = [backButton, stepButton, runButton, speed, timeline, savePictureButton];
@@ -47,6 +49,29 @@ export function wireControls(program) {
   };
   colourChoice.addEventListener("change", choose);
   planeChoice.addEventListener("change", choose);
+
+  // A site typed in full, or all three emptied for none.
+  for (const input of siteInputs) {
+    input.addEventListener("change", () => {
+      const site = typedSite();
+      if (site) program.pickSite(site[0], site[1], site[2]);
+    });
+  }
+  // A line "Lattice i": the step shown's are elements of their own, which
+  // the keys reach; the others are found under the pointer.
+  linesPanel.addEventListener("click", (event) => {
+    if (window.getSelection()?.toString()) return;
+    const target = event.target instanceof Element ? event.target.closest(".site-line") : null;
+    const line = target instanceof HTMLElement ? Number(target.dataset.line)
+      : latticeLine(lineAtPoint(event.clientX, event.clientY) ?? "");
+    if (line !== null) program.pickLine(line);
+  });
+  linesPanel.addEventListener("keydown", (event) => {
+    const target = event.target instanceof HTMLElement ? event.target : null;
+    if (event.key !== "Enter" || !target?.classList.contains("site-line")) return;
+    event.preventDefault();
+    program.pickLine(Number(target.dataset.line));
+  });
 
   copyLinkButton.addEventListener("click", copyLink);
   savePictureButton.addEventListener("click", () => program.savePicture());

@@ -2,6 +2,7 @@
 // bounded window of steps about the one shown in the panel, that step marked.
 
 import { byId } from "./dom.js";
+import { latticeLine } from "./site_panel.js";
 
 const panel = byId("lines", HTMLElement);
 const heldNote = byId("lines-held", HTMLParagraphElement);
@@ -24,12 +25,27 @@ let shownMoved = false;
 // The panel holds its window in three pieces: the steps before the one
 // shown, the one shown, marked, and those after. A piece that only grows at
 // its end is appended to, so that a run going on changes little of the
-// panel.
-const pieces = [0, 1, 2].map(() => document.createTextNode(""));
+// panel. In the step shown, each line "Lattice i" is a site to pick, that
+// the keys reach too.
 const mark = document.createElement("mark");
-mark.append(pieces[1]);
-panel.append(pieces[0], mark, pieces[2]);
-const pieceSteps = pieces.map(() => ({ from: 1, to: 0 }));
+/** The pieces' text, but for the step shown's, laid out in the mark. */
+const pieces = [document.createTextNode(""), null, document.createTextNode("")];
+panel.append(pieces[0] ?? "", mark, pieces[2] ?? "");
+
+/** Lays out the step shown's lines in the mark. @param {string} text */
+function markShown(text) {
+  mark.replaceChildren(...text.split(/(?<=\n)/).map((line) => {
+    const i = latticeLine(line);
+    if (i === null) return line;
+    const site = document.createElement("span");
+    site.className = "site-line";
+    site.tabIndex = 0;
+    site.dataset.line = String(i);
+    site.textContent = line.replace(/\n$/, "");
+    return line.endsWith("\n") ? [site, "\n"] : [site];
+  }).flat());
+}
+const pieceSteps = [0, 1, 2].map(() => ({ from: 1, to: 0 }));
 
 /** @param {number} from @param {number} to */
 const linesOf = (from, to) => stepLines.slice(from - 1, to).join("");
@@ -65,10 +81,13 @@ function fill(i, from, to) {
   if (to < from) [from, to] = [1, 0];
   const was = pieceSteps[i];
   if (was.from === from && was.to === to) return;
-  if (was.from === from && was.to >= from && to > was.to) {
-    pieces[i].appendData(linesOf(was.to + 1, to));
+  const text = pieces[i];
+  if (!text) {
+    markShown(linesOf(from, to));
+  } else if (was.from === from && was.to >= from && to > was.to) {
+    text.appendData(linesOf(was.to + 1, to));
   } else {
-    pieces[i].data = linesOf(from, to);
+    text.data = linesOf(from, to);
   }
   pieceSteps[i] = { from, to };
 }

@@ -4,12 +4,13 @@
 import * as address from "./address.js";
 import { handleMessages, Program, world } from "./bridge.js";
 import { followLayout } from "./canvas_fit.js";
-import { chart, chartColumns, drawChart } from "./chart.js";
+import { chart, chartColumns, drawChart, setSpeedRange, showSiteChart } from "./chart.js";
 import { enableControls, linesToSave, wireControls } from "./controls.js";
 import { onNextFrame } from "./dom.js";
 import * as lines from "./lines_panel.js";
 import { showChoice, showColourMap } from "./picture_controls.js";
 import { saveCanvas } from "./saving.js";
+import { showSite } from "./site_panel.js";
 import * as status from "./status.js";
 import { showRunning, showStep } from "./time_controls.js";
 
@@ -34,7 +35,10 @@ const handlers = {
       program?.openAddress();
     });
   },
-  showColourMap,
+  showColourMap(map, infinite, lowDecade, highDecade, slowest, fastest, planes) {
+    showColourMap(map, infinite, lowDecade, highDecade, slowest, fastest, planes);
+    setSpeedRange(slowest, fastest);
+  },
   showReached(step) {
     lines.endStep(step);
     linesToSave();
@@ -50,6 +54,11 @@ const handlers = {
   showAddressProblems: address.showAddressProblems,
   showReplay: address.showReplay,
   showChart: drawChart,
+  showSite(text, column, row, plane) {
+    showSite(text, column, row, plane);
+    showSiteChart(column >= 0);
+    refresh();
+  },
   saveCanvas,
   showFrames(drawn, due) {
     if (status.showFrames(drawn, due)) enableControls(true);
