@@ -12,19 +12,20 @@ namespace {
 const Matrix4 kAlongThePlanes = {0, 0,         1 / 50.0f, 0, 1 / 25.0f, 0, 0, 0,
                                  0, 1 / 25.0f, 0,         0, 0,         0, 0, 1};
 
-std::vector<bool> drawnWhere(bool (*shows)(const SitePlace&)) {
-    std::vector<bool> drawn(static_cast<std::size_t>(kLatticeSize) * kSitesPerPlane);
-    for (std::size_t n = 0; n < drawn.size(); ++n) drawn[n] = shows(siteNumbered(n));
-    return drawn;
+// Every site's point size: a tracer's 3 pixels where `shows`, none elsewhere.
+std::vector<std::uint8_t> drawnWhere(bool (*shows)(const SitePlace&)) {
+    std::vector<std::uint8_t> sizes(static_cast<std::size_t>(kLatticeSize) * kSitesPerPlane);
+    for (std::size_t n = 0; n < sizes.size(); ++n) sizes[n] = shows(siteNumbered(n)) ? 3 : 0;
+    return sizes;
 }
 
-std::optional<SitePlace> pickAt(double x, double y, const std::vector<bool>& drawn) {
-    return siteAtPointer(kAlongThePlanes, 500, 500, x, y, drawn);
+std::optional<SitePlace> pickAt(double x, double y, const std::vector<std::uint8_t>& sizes) {
+    return siteAtPointer(kAlongThePlanes, 500, 500, x, y, sizes);
 }
 
 // Where points overlap at the pointer, the front one shows and is picked;
 // elsewhere the one nearest the pointer, within reach.
-TEST(SitePick, TheVisiblePointNearestThePointerIsPicked) {
+TEST(SitePick, ThePointSeenUnderThePointerOrElseTheNearestIsPicked) {
     const auto all = drawnWhere([](const SitePlace&) { return true; });
     // Column 30, row 20 lies at (200, 300): plane 49 is in front.
     EXPECT_EQ(pickAt(200, 300, all), (SitePlace{30, 20, 49}));

@@ -164,7 +164,7 @@ void WebGlScene::loadPoints(const std::vector<float>& tracers, const std::vector
                             const std::vector<float>& speeds, const std::vector<bool>& onShell,
                             const PictureChoice& choice) {
     vertices.clear();
-    drawn.assign(tracers.size(), false);
+    sizes.assign(tracers.size(), 0);
     const float lit = lightingFactor();
     for (int plane = 0; plane < kLatticeSize; ++plane) {
         if (!choice.shows(plane)) continue;
@@ -174,15 +174,15 @@ void WebGlScene::loadPoints(const std::vector<float>& tracers, const std::vector
                 const WorldPoint at = sitePosition(column, row, plane);
                 const float xyz[] = {at.x, at.y, at.z};
                 const SiteValues values = {tracers[site], densities[site], speeds[site]};
+                float size = 0;
                 if (const auto colour = pointColour(choice.colouring, values)) {
-                    addVertex(vertices, xyz, colour->rgb, kTracerPointSize,
-                              colour->lit ? lit : 1.0f);
+                    size = kTracerPointSize;
+                    addVertex(vertices, xyz, colour->rgb, size, colour->lit ? lit : 1.0f);
                 } else if (onShell[site]) {
-                    addVertex(vertices, xyz, kShellColour, kShellPointSize, lit);
-                } else {
-                    continue;
+                    size = kShellPointSize;
+                    addVertex(vertices, xyz, kShellColour, size, lit);
                 }
-                drawn[site] = true;
+                sizes[site] = static_cast<std::uint8_t>(size);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,8 +31,9 @@ public:
     void loadPoints(const std::vector<float>& tracers, const std::vector<float>& densities,
                     const std::vector<float>& speeds, const std::vector<bool>& onShell,
                     const PictureChoice& choice);
-    // Whether each site shows a point, in that order, as last loaded.
-    const std::vector<bool>& drawnSites() const { return drawn; }
+    // Each site's point size in page pixels, 0 for none, in that order, as
+    // last loaded.
+    const std::vector<std::uint8_t>& pointSizes() const { return sizes; }
     // One frame in a drawable of width x height pixels, with
     // pixelRatio drawable pixels to a page pixel, and the marker on the
     // site picked, if one is.
@@ -59,5 +61,5 @@ private:
     GLint nudgeUniform = -1;
     PixelNudge nudge;             // see measureNudge
     std::vector<float> vertices;  // kept, so that a step allocates nothing
-    std::vector<bool> drawn;
+    std::vector<std::uint8_t> sizes;
 };

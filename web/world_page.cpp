@@ -162,7 +162,7 @@ void WorldPage::pick(std::optional<SitePlace> site) {
 void WorldPage::pickAt(double x, double y) {
     if (!pointsLoaded) return;
     pick(siteAtPointer(viewProjection(camera, cssWidth, cssHeight), cssWidth, cssHeight, x, y,
-                       scene.drawnSites()));
+                       scene.pointSizes()));
 }
 
 void WorldPage::reportSite() {
