@@ -1,7 +1,7 @@
 // What the picture's choices cost: the frame rate of an orbit drag after 45
-// steps in the default picture, in magnitude colours, with plane 25 alone
-// and with both, interleaved in each round (the order turned round by one
-// each time), in each engine of WORLD_ENGINES.
+// steps in the default picture, in each other colouring, and with plane 25
+// alone, interleaved in each round (the order turned round by one each
+// time), in each engine of WORLD_ENGINES.
 //
 //   scripts/web.sh --test && node bench/picture_bench.mjs [ROUNDS]
 //
@@ -15,8 +15,9 @@ const rounds = Number(process.argv[2] ?? 3);
 const variants = {
   "default": [],
   "magnitude": [["colour", "magnitude"]],
+  "density": [["colour", "density"]],
+  "speed": [["colour", "speed"]],
   "plane 25": [["plane", "25"]],
-  "magnitude, plane 25": [["colour", "magnitude"], ["plane", "25"]],
 };
 const names = Object.keys(variants);
 
