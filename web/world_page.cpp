@@ -278,6 +278,10 @@ void WorldPage::touch(const EmscriptenTouchEvent& event, int type) {
     }
     if (input.touch(down, count, camera)) requestFrame();
     // One finger that comes and goes without moving is a tap.
+    if (event.numTouches == 0) {
+        click.reset();
+        return;
+    }
     const EmscriptenTouchPoint& first = event.touches[0];
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART && event.numTouches == 1) {
         click = Click{{first.targetX, first.targetY}, {first.clientX, first.clientY}};

@@ -5,7 +5,6 @@
 
 const f32 = Math.fround;
 const SIZE = 50;
-const SITES = SIZE * SIZE * SIZE;
 const LINKS = 19;
 
 // The velocities (dx, dy, dz) by index, and each one's opposite.
@@ -16,110 +15,85 @@ const VELOCITIES = [
 ];
 const OPPOSITE = VELOCITIES.map(([x, y, z]) =>
   VELOCITIES.findIndex(([a, b, c]) => a === -x && b === -y && c === -z));
-
-// By class: rest, axis, diagonal.
-const classOf = (i) => (i === 0 ? 0 : i <= 6 ? 1 : 2);
-const LENGTH = [0, 1, f32(Math.SQRT2)];
-const WEIGHT = [f32(1 / 3), f32(1 / 18), f32(1 / 36)];
-const LINEAR = [0, f32(1 / 6), f32(1 / 12)];
-const QUADRATIC = [0, 0.25, 0.125];
-const SPEED_SQUARED = [-0.5, f32(-1 / 12), f32(-1 / 24)];
-
-const TAU = f32(0.56);
+// Length, weight and the three equilibrium coefficients, by index: rest,
+// axis, diagonal.
+const CLASSES = [[0, f32(1 / 3), 0, 0, -0.5],
+                 [1, f32(1 / 18), f32(1 / 6), 0.25, f32(-1 / 12)],
+                 [f32(Math.SQRT2), f32(1 / 36), f32(1 / 12), 0.125, f32(-1 / 24)]];
+const CONSTANTS = VELOCITIES.map((_, i) => CLASSES[i === 0 ? 0 : i <= 6 ? 1 : 2]);
 const LINK_SCALE = 0.5;
-const STRENGTH = f32(0.42);
+const LINK_LENGTHS = CONSTANTS.map(([length]) => f32(length * LINK_SCALE));
 
 const number = (column, row, plane) => (plane * SIZE + row) * SIZE + column;
+const SITES = SIZE ** 3;
 
-// The link of direction (dx, dy, dz) leads to (column + dx, row - dy,
-// plane + dz); none past the cube's faces; the rest link to the site itself.
-function wire() {
+/** A site's values at each step computed, by the step's number. */
+export function plainRun(steps) {
+  // Link i of (c, r, p) leads to (c + dx, r - dy, p + dz); none past a face.
   const neighbour = new Int32Array(SITES * LINKS);
-  for (let plane = 0; plane < SIZE; plane++) {
-    for (let row = 0; row < SIZE; row++) {
-      for (let column = 0; column < SIZE; column++) {
-        VELOCITIES.forEach(([dx, dy, dz], i) => {
-          const [c, r, p] = [column + dx, row - dy, plane + dz];
-          const inside = [c, r, p].every((x) => x >= 0 && x < SIZE);
-          neighbour[number(column, row, plane) * LINKS + i] = inside ? number(c, r, p) : -1;
-        });
-      }
-    }
+  for (let n = 0; n < SITES; n++) {
+    const [c, r, p] = [n % SIZE, Math.floor(n / SIZE) % SIZE, Math.floor(n / SIZE ** 2)];
+    VELOCITIES.forEach(([dx, dy, dz], i) => {
+      const to = [c + dx, r - dy, p + dz];
+      neighbour[n * LINKS + i] = to.every((x) => x >= 0 && x < SIZE) ? number(...to) : -1;
+    });
   }
-  return neighbour;
-}
+  const f = new Float32Array(SITES * LINKS);
+  const fpost = new Float32Array(SITES * LINKS);
+  const tracer = new Float32Array(SITES);
+  const density = new Float32Array(SITES);
+  const speed = new Float32Array(SITES);
+  // The source: strength 0.42, the link scale standing for the speed.
+  const source = number(25, 25, 25);
+  const strength = f32(0.42);
+  tracer[source] = strength;
+  CONSTANTS.forEach(([, w, a, b, c], i) => {
+    const g = f32(a * LINK_SCALE + w);
+    const value = f32((c + f32(b * LINK_SCALE * LINK_SCALE + g)) * strength);
+    f[source * LINKS + i] = value;
+    const to = neighbour[source * LINKS + i];
+    if (to >= 0) f[to * LINKS + OPPOSITE[i]] = value;
+  });
 
-/** The run, a step at a time: every site's tracer, density and speed. */
-export class PlainLattice {
-  constructor() {
-    this.neighbour = wire();
-    this.f = new Float32Array(SITES * LINKS);
-    this.fpost = new Float32Array(SITES * LINKS);
-    this.tracer = new Float32Array(SITES);
-    this.density = new Float32Array(SITES);
-    this.speed = new Float32Array(SITES);
-    this.lengths = VELOCITIES.map((_, i) => f32(LENGTH[classOf(i)] * LINK_SCALE));
-    // The source, and its populations copied to the links facing it.
-    const source = number(25, 25, 25);
-    this.tracer[source] = STRENGTH;
-    for (let i = 0; i < LINKS; i++) {
-      const k = classOf(i);
-      const g = f32(LINEAR[k] * LINK_SCALE + WEIGHT[k]);
-      const h = f32(QUADRATIC[k] * LINK_SCALE * LINK_SCALE + g);
-      const f = f32((SPEED_SQUARED[k] + h) * STRENGTH);
-      this.f[source * LINKS + i] = f;
-      const to = this.neighbour[source * LINKS + i];
-      if (to >= 0) this.f[to * LINKS + OPPOSITE[i]] = f;
-    }
-  }
-
-  step() {
-    const { f, fpost, neighbour, lengths } = this;
-    const inverseTau = f32(1 / TAU);
-    for (let site = 0; site < SITES; site++) {
-      let density = 0;
+  const inverseTau = f32(1 / f32(0.56));
+  const kept = {};
+  for (let step = 1; step <= Math.max(...steps); step++) {
+    for (let n = 0; n < SITES; n++) {
+      let rho = 0;
       let sum = 0;
       for (let i = 0; i < LINKS; i++) {
-        if (neighbour[site * LINKS + i] < 0) continue;
-        density = f32(density + f[site * LINKS + i]);
-        sum = f32(sum + f32(f[site * LINKS + i] * lengths[i]));
+        if (neighbour[n * LINKS + i] < 0) continue;
+        rho = f32(rho + f[n * LINKS + i]);
+        sum = f32(sum + f32(f[n * LINKS + i] * LINK_LENGTHS[i]));
       }
-      const speed = density === 0 ? 0 : f32((1 / density) * sum);
-      this.density[site] = density;
-      this.speed[site] = speed;
+      const u = rho === 0 ? 0 : f32((1 / rho) * sum);
+      density[n] = rho;
+      speed[n] = u;
       for (let i = 0; i < LINKS; i++) {
-        const k = classOf(i);
-        const s = f32(LENGTH[k] * speed);
-        const feq = f32(density * (WEIGHT[k] + f32(LINEAR[k] * s) +
-          f32(QUADRATIC[k] * f32(s * s)) + f32(SPEED_SQUARED[k] * speed * speed)));
-        const fi = f[site * LINKS + i];
-        fpost[site * LINKS + i] = f32(fi - inverseTau * f32(fi - feq));
+        const [length, w, a, b, c] = CONSTANTS[i];
+        const s = f32(length * u);
+        const feq = f32(rho * (w + f32(a * s) + f32(b * f32(s * s)) + f32(c * u * u)));
+        const fi = f[n * LINKS + i];
+        fpost[n * LINKS + i] = f32(fi - inverseTau * f32(fi - feq));
       }
     }
-    for (let site = 0; site < SITES; site++) {
-      for (let l = 0; l < LINKS; l++) {
-        const d = OPPOSITE[l];
-        const v = fpost[site * LINKS + d];
-        const to = neighbour[site * LINKS + d];
-        const receiver = to < 0 ? site : to;
-        this.tracer[receiver] = f32(this.tracer[receiver] + v);
-        f[site * LINKS + d] = v;
+    for (let n = 0; n < SITES; n++) {
+      for (const d of OPPOSITE) {
+        const v = fpost[n * LINKS + d];
+        const to = neighbour[n * LINKS + d];
+        tracer[to < 0 ? n : to] = f32(tracer[to < 0 ? n : to] + v);
+        f[n * LINKS + d] = v;
         if (to >= 0 && v > f[to * LINKS + OPPOSITE[d]]) f[to * LINKS + OPPOSITE[d]] = v;
-        fpost[site * LINKS + d] = 0;
+        fpost[n * LINKS + d] = 0;
       }
     }
+    if (steps.includes(step)) {
+      kept[step] = { tracer: tracer.slice(), density: density.slice(), speed: speed.slice() };
+    }
   }
-
-  /** A copy of the lattice as it is now, to read its values later. */
-  copy() {
-    const copy = Object.create(PlainLattice.prototype);
-    for (const name of ["tracer", "density", "speed"]) copy[name] = this[name].slice();
-    return copy;
-  }
-
-  /** A site's values. */
-  at(column, row, plane) {
+  return (step, column, row, plane) => {
     const n = number(column, row, plane);
-    return { tracer: this.tracer[n], density: this.density[n], speed: this.speed[n] };
-  }
+    return { tracer: kept[step].tracer[n], density: kept[step].density[n],
+             speed: kept[step].speed[n] };
+  };
 }
