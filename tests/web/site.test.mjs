@@ -75,9 +75,11 @@ inEachEngine((test, engine) => {
     await assertPlainValues(world, [30, 20, 25], 30);
     const made = await world.picture();
     // Copy link gives the address as it stands, even if still to be written.
-    await world.evaluate(() => Object.defineProperty(navigator, "clipboard", {
-      configurable: true, value: { writeText: (text) => Promise.resolve(window.copied = text) },
-    }));
+    await world.evaluate(() => {
+      Object.defineProperty(navigator, "clipboard", { configurable: true, value: {
+        writeText: (text) => Promise.resolve(window.copied = text),
+      } });
+    });
     await world.click("#copy-link");
     await world.waitFor(() => window.copied);
     const address = (await world.evaluate(() => window.copied)).replace(/^[^#]*/, "");
