@@ -17,8 +17,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 WEB_PACKAGES=(cmake make emscripten nodejs)
 # The desktop program to compare with, the three engines (Chromium;
 # Firefox ESR and WebKitGTK's MiniBrowser, each in an Xvfb of its own), and
-# node with npm.
-WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb nodejs)
+# node with npm; VTK's own reader for the data the page saves.
+WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb nodejs python3-vtk9)
 
 test=false
 case "${1:-}" in

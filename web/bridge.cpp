@@ -45,6 +45,9 @@ EM_JS(void, showReplay, (long reached, long target), {
 EM_JS(void, showSite, (const char* text, int column, int row, int plane), {
     Module.page.showSite(UTF8ToString(text), column, row, plane);
 });
+EM_JS(void, takeFile, (const char* name, const unsigned char* data, int length), {
+    Module.page.takeFile(UTF8ToString(name), HEAPU8.slice(data, data + length));
+});
 EM_JS(void, saveCanvas, (long step), { Module.page.saveCanvas(step); });
 EM_JS(void, showFrames, (long drawn, bool due), { Module.page.showFrames(drawn, due); });
 EM_JS(void, showEnd, (), { Module.page.showEnd(); });
@@ -132,6 +135,14 @@ EMSCRIPTEN_KEEPALIVE void pickSite(WorldPage* page, int column, int row, int pla
     } else if (inLattice(site)) {
         page->pick(site);
     }
+}
+
+EMSCRIPTEN_KEEPALIVE void requestStepData(WorldPage* page, long step) {
+    page->requestStepData(step);
+}
+
+EMSCRIPTEN_KEEPALIVE void requestCollection(WorldPage* page, long first, long last) {
+    page->requestCollection(first, last);
 }
 
 EMSCRIPTEN_KEEPALIVE void pickLine(WorldPage* page, int line) {

@@ -39,6 +39,9 @@ void showReplay(long reached, long target);
 // The site picked, in words at the step shown, and where it is; "" and -1s
 // for none.
 void showSite(const char* text, int column, int row, int plane);
+// A file the script asked for, by its name and bytes: taken at once, as
+// they are gone when the call returns.
+void takeFile(const char* name, const unsigned char* data, int length);
 // Downloads the canvas as drawn, named after the step.
 void saveCanvas(long step);
 // How many frames the page has drawn, and whether it has asked for another:
@@ -85,5 +88,10 @@ void requestChart(WorldPage* page, int columns);
 void pickSite(WorldPage* page, int column, int row, int plane);
 // Picks the site of the lines' line "Lattice i", i from 0 to 9.
 void pickLine(WorldPage* page, int line);
+// A step reached as VTK image data, handed to takeFile.
+void requestStepData(WorldPage* page, long step);
+// The ParaView collection of the steps from first to last, handed to
+// takeFile.
+void requestCollection(WorldPage* page, long first, long last);
 
 }  // extern "C"

@@ -20,6 +20,7 @@
 #include "site_report.h"
 #include "step_summary.h"
 #include "view_matrix.h"
+#include "vtk_files.h"
 
 namespace {
 
@@ -147,6 +148,22 @@ void WorldPage::savePicture() {
 
 void WorldPage::requestChart(int columns) const {
     showChart(runChart(history, columns, picked), shown);
+}
+
+void WorldPage::requestStepData(long step) const {
+    if (step < 0 || step > history.furthest()) return;
+    const std::string file = imageDataFile(history.values(step, SiteField::kTracer),
+                                           history.values(step, SiteField::kDensity),
+                                           history.values(step, SiteField::kSpeed));
+    takeFile(stepFileName(step).c_str(), reinterpret_cast<const unsigned char*>(file.data()),
+             static_cast<int>(file.size()));
+}
+
+void WorldPage::requestCollection(long first, long last) const {
+    if (first < 0 || first > last || last > history.furthest()) return;
+    const std::string file = collectionFile(first, last);
+    takeFile("world.pvd", reinterpret_cast<const unsigned char*>(file.data()),
+             static_cast<int>(file.size()));
 }
 
 void WorldPage::pick(std::optional<SitePlace> site) {

@@ -50,6 +50,11 @@ public:
     void savePicture();
     // Tells the page's chart the run so far, in at most `columns` columns.
     void requestChart(int columns) const;
+    // A step reached as VTK image data, and the collection of the steps
+    // from first to last, each handed to the page as a file; a step not
+    // reached gives none.
+    void requestStepData(long step) const;
+    void requestCollection(long first, long last) const;
     // Picks a site, or none: the page tells its values at the step shown,
     // the picture marks it and the address holds it.
     void pick(std::optional<SitePlace> site);

@@ -27,7 +27,10 @@ const LINK_LENGTHS = CONSTANTS.map(([length]) => f32(length * LINK_SCALE));
 const number = (column, row, plane) => (plane * SIZE + row) * SIZE + column;
 const SITES = SIZE ** 3;
 
-/** A site's values at each step computed, by the step's number. */
+/**
+ * The run up to the last of `steps`: at each of them, every site's values
+ * (`fields(step)`, in the lattice's order) and one site's (`at`).
+ */
 export function plainRun(steps) {
   // Link i of (c, r, p) leads to (c + dx, r - dy, p + dz); none past a face.
   const neighbour = new Int32Array(SITES * LINKS);
@@ -91,9 +94,12 @@ export function plainRun(steps) {
       kept[step] = { tracer: tracer.slice(), density: density.slice(), speed: speed.slice() };
     }
   }
-  return (step, column, row, plane) => {
-    const n = number(column, row, plane);
-    return { tracer: kept[step].tracer[n], density: kept[step].density[n],
-             speed: kept[step].speed[n] };
+  return {
+    fields: (step) => kept[step],
+    at(step, column, row, plane) {
+      const n = number(column, row, plane);
+      return { tracer: kept[step].tracer[n], density: kept[step].density[n],
+               speed: kept[step].speed[n] };
+    },
   };
 }

@@ -33,7 +33,7 @@ async function assertPlainValues(world, site, step) {
   const found = WORDS.exec(text);
   assert.ok(found, `not a site's words: ${text}`);
   assert.deepEqual(found.slice(1, 5).map(Number), [...site, step], text);
-  const expected = plain(step, ...site);
+  const expected = plain.at(step, ...site);
   ["tracer", "density", "speed"].forEach((name, i) => {
     const word = found[5 + i];
     const value = Math.fround(word === "infinity" ? Infinity : Number(word));

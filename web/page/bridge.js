@@ -31,6 +31,8 @@ import { byId } from "./dom.js";
  * @property {(chart: RunChart) => void} showChart  the run, as requestChart asked for it
  * @property {(text: string, column: number, row: number, plane: number) => void} showSite
  *   the site picked, in words at the step shown, and where it is; "" and -1s for none
+ * @property {(name: string, data: Uint8Array<ArrayBuffer>) => void} takeFile
+ *   a file asked for with requestStepData or requestCollection, its name and bytes
  * @property {(step: number) => void} saveCanvas  downloads the canvas, named after the step
  * @property {(drawn: number, due: boolean) => void} showFrames
  *   how many frames are drawn, and whether another is asked for
@@ -158,4 +160,13 @@ export class Program {
   }
   /** Picks the site of the line "Lattice i". @param {number} line */
   pickLine(line) { this.send("pickLine", ["number"], [line]); }
+  /** A step reached as VTK image data, to takeFile. @param {number} step */
+  requestStepData(step) { this.send("requestStepData", ["number"], [step]); }
+  /**
+   * The ParaView collection of the steps from first to last, to takeFile.
+   * @param {number} first @param {number} last
+   */
+  requestCollection(first, last) {
+    this.send("requestCollection", ["number", "number"], [first, last]);
+  }
 }

@@ -4,6 +4,7 @@ import { copyLink, copyLinkButton, startAgain, stopReplayButton } from "./addres
 import { byId } from "./dom.js";
 import { allLines } from "./lines_panel.js";
 import { chosenPicture, colourChoice, planeChoice, showColourBar } from "./picture_controls.js";
+import * as runExport from "./run_export.js";
 import { saveLines } from "./saving.js";
 import { latticeLine, lineAtPoint, siteInputs, typedSite } from "./site_panel.js";
 import { restartButton } from "./status.js";
@@ -17,7 +18,8 @@ const saveLinesButton = byId("save", HTMLButtonElement);
 const linesPanel = byId("lines", HTMLElement);
 const savePictureButton = byId("save-picture", HTMLButtonElement);
 // They wait for the first frame, and stop with the run.
-const withTheRun = [backButton, stepButton, runButton, speed, timeline, savePictureButton];
+const withTheRun = [backButton, stepButton, runButton, speed, timeline, savePictureButton,
+                    runExport.saveDataButton, runExport.saveRunDataButton];
 
 /** @param {boolean} on */
 export function enableControls(on) {
@@ -75,6 +77,12 @@ export function wireControls(program) {
 
   copyLinkButton.addEventListener("click", copyLink);
   savePictureButton.addEventListener("click", () => program.savePicture());
+  runExport.saveDataButton.addEventListener(
+    "click", () => runExport.saveData(program, Number(timeline.value)));
+  runExport.saveRunDataButton.addEventListener("click", () => {
+    if (!runExport.making.now) runExport.saveRunData(program);
+  });
+  runExport.stopButton.addEventListener("click", () => { runExport.making.stopped = true; });
   stopReplayButton.addEventListener("click", () => program.stopReplay());
   restartButton.addEventListener("click", startAgain);
 

@@ -9,6 +9,7 @@ import { enableControls, linesToSave, wireControls } from "./controls.js";
 import { onNextFrame } from "./dom.js";
 import * as lines from "./lines_panel.js";
 import { showChoice, showColourMap } from "./picture_controls.js";
+import * as runExport from "./run_export.js";
 import { saveCanvas } from "./saving.js";
 import { showSite } from "./site_panel.js";
 import * as status from "./status.js";
@@ -42,6 +43,7 @@ const handlers = {
   showReached(step) {
     lines.endStep(step);
     linesToSave();
+    runExport.showReached(step);
   },
   showStep(shown, furthest, summary, first, last) {
     showStep(shown, furthest, summary);
@@ -59,6 +61,7 @@ const handlers = {
     showSiteChart(column >= 0);
     refresh();
   },
+  takeFile: runExport.takeFile,
   saveCanvas,
   showFrames(drawn, due) {
     if (status.showFrames(drawn, due)) enableControls(true);

@@ -2,8 +2,8 @@
 
 import { world } from "./bridge.js";
 
-/** @param {Blob} blob @param {string} name */
-function download(blob, name) {
+/** Hands the browser a file to keep. @param {Blob} blob @param {string} name */
+export function download(blob, name) {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
   link.download = name;
