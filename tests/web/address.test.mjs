@@ -6,7 +6,6 @@
 import assert from "node:assert/strict";
 
 import { assertWithinBound } from "./picture_match.mjs";
-import { Unsupported } from "./engines/unsupported.mjs";
 import {
   decodePng, desktopLines, desktopPicture, inEachEngine, linesOfSteps, openPage, views,
 } from "./world_page.mjs";
@@ -48,14 +47,10 @@ inEachEngine((test, engine) => {
       }, refuse);
       assert.deepEqual(text, refuse ? [address, 0, address.length] : address);
     }
-    try {
-      const saved = await world.download("#save-picture");
-      assert.equal(saved.name, "world-step-53.png");
-      assert.ok(decodePng(saved.data).pixels.equals((await world.picture(true)).pixels),
-                "the saved picture is the canvas");
-    } catch (error) {
-      if (!(error instanceof Unsupported)) throw error;
-    }
+    const saved = await world.download("#save-picture");
+    assert.equal(saved.name, "world-step-53.png");
+    assert.ok(decodePng(saved.data).pixels.equals((await world.picture(true)).pixels),
+              "the saved picture is the canvas");
     await world.close();
 
     const opened = await openPage(engine.browser, { url: address, width, height });

@@ -9,7 +9,6 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { before } from "node:test";
 
-import { Unsupported } from "./engines/unsupported.mjs";
 import { plainRun } from "./plain_lattice.mjs";
 import { inEachEngine, openPage } from "./world_page.mjs";
 
@@ -45,7 +44,7 @@ const setRange = (world, from, to) => world.evaluate(([from, to]) => {
 }, [from, to]);
 
 inEachEngine((test, engine) => {
-  test("Save data and Save the run's data read back by VTK as the plain run", async (t) => {
+  test("Save data and Save the run's data read back by VTK as the plain run", async () => {
     const world = await openPage(engine.browser, { width: 1200, height: 800 });
     await world.ready();
     await world.step(30);
@@ -67,34 +66,29 @@ inEachEngine((test, engine) => {
     assert.equal(await world.evaluate(() => document.getElementById("stop-video").hidden), true);
     await world.step(24);
     assert.equal(await world.evaluate(() => document.getElementById("video-to").value), "54");
-    try {
-      for (const step of [30, 54]) {
-        await world.evaluate((step) => {
-          const timeline = document.getElementById("timeline");
-          timeline.value = step;
-          timeline.dispatchEvent(new Event("input"));
-        }, step);
-        const saved = await world.download("#save-data");
-        assert.equal(saved.name, `world-step-${step}.vti`);
-        const read = readByVtk(saved);
-        assert.deepEqual([read.dimensions, read.spacing, read.origin],
-                         [[50, 50, 50], [1, 1, 1], [0, 0, 0]]);
-        for (const name of ["tracer", "density", "speed"]) {
-          assert.equal(read.arrays[name].type, "float32");
-          assertSameFloats(Buffer.from(read.arrays[name].base64, "base64"),
-                           plain.fields(step)[name], `${name} at step ${step}`);
-        }
+    for (const step of [30, 54]) {
+      await world.evaluate((step) => {
+        const timeline = document.getElementById("timeline");
+        timeline.value = step;
+        timeline.dispatchEvent(new Event("input"));
+      }, step);
+      const saved = await world.download("#save-data");
+      assert.equal(saved.name, `world-step-${step}.vti`);
+      const read = readByVtk(saved);
+      assert.deepEqual([read.dimensions, read.spacing, read.origin],
+                       [[50, 50, 50], [1, 1, 1], [0, 0, 0]]);
+      for (const name of ["tracer", "density", "speed"]) {
+        assert.equal(read.arrays[name].type, "float32");
+        assertSameFloats(Buffer.from(read.arrays[name].base64, "base64"),
+                         plain.fields(step)[name], `${name} at step ${step}`);
       }
-      await setRange(world, 50, 54);
-      const run = readByVtk(await world.download("#save-run-data"));
-      const files = [50, 51, 52, 53, 54].map((step) => `world-step-${step}.vti`);
-      assert.deepEqual(run.steps, files.map((file, i) => ({ timestep: 50 + i, file })));
-      assert.deepEqual(run.names.sort(), [...files, "world.pvd"].sort());
-      for (const file of files) assert.deepEqual(run.grids[file].dimensions, [50, 50, 50]);
-    } catch (error) {
-      if (!(error instanceof Unsupported)) throw error;
-      t.diagnostic(`not checked in ${engine.name}: ${error.message}`);
     }
+    await setRange(world, 50, 54);
+    const run = readByVtk(await world.download("#save-run-data"));
+    const files = [50, 51, 52, 53, 54].map((step) => `world-step-${step}.vti`);
+    assert.deepEqual(run.steps, files.map((file, i) => ({ timestep: 50 + i, file })));
+    assert.deepEqual(run.names.sort(), [...files, "world.pvd"].sort());
+    for (const file of files) assert.deepEqual(run.grids[file].dimensions, [50, 50, 50]);
     assert.deepEqual(await world.errors(), []);
     await world.close();
   });

@@ -4,7 +4,6 @@
 
 import assert from "node:assert/strict";
 
-import { Unsupported } from "./engines/unsupported.mjs";
 import { desktopLines, inEachEngine, linesOfSteps, openPage } from "./world_page.mjs";
 
 // An independent model's counts, in the page's words.
@@ -16,16 +15,11 @@ const summaries = {
   80: "45 green, 1 infinite, 49,245 NaN; the largest finite tracer 2.3e38",
 };
 
-// What Save downloads, or null where the engine cannot keep a download.
+// What Save downloads.
 async function savedLines(world) {
-  try {
-    const { name, data } = await world.download("#save");
-    assert.equal(name, "steps.txt");
-    return data.toString("latin1");
-  } catch (error) {
-    if (error instanceof Unsupported) return null;
-    throw error;
-  }
+  const { name, data } = await world.download("#save");
+  assert.equal(name, "steps.txt");
+  return data.toString("latin1");
 }
 
 inEachEngine((test, engine) => {
@@ -80,8 +74,7 @@ inEachEngine((test, engine) => {
     // marked and in view.
     assert.equal(await world.lines(), desktop);
     assert.equal(await saveOff(), false);
-    const saved = await savedLines(world);
-    if (saved !== null) assert.equal(saved, desktop);
+    assert.equal(await savedLines(world), desktop);
     const mark = await world.evaluate(() => {
       const panel = document.getElementById("lines").getBoundingClientRect();
       const mark = document.querySelector("#lines mark");
@@ -118,10 +111,8 @@ inEachEngine((test, engine) => {
     const furthest = await world.shown();
     const desktop = desktopLines("60-steps");
     const saved = await savedLines(world);
-    if (saved !== null) {
-      assert.equal(saved.split("\n").length - 1, 11 * furthest);
-      assert.equal(saved.slice(0, desktop.length), desktop);
-    }
+    assert.equal(saved.split("\n").length - 1, 11 * furthest);
+    assert.equal(saved.slice(0, desktop.length), desktop);
     const panel = () => world.evaluate(() => {
       const held = document.getElementById("lines-held");
       return { nodes: document.getElementById("lines").childNodes.length,

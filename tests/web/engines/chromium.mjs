@@ -72,7 +72,8 @@ class ChromiumTab extends PageTab {
 
   async download(selector) {
     const [download] = await Promise.all([
-      this.page.waitForEvent("download"), this.page.click(selector),
+      // A video of many steps takes a while to make.
+      this.page.waitForEvent("download", { timeout: 120000 }), this.page.click(selector),
     ]);
     return { name: download.suggestedFilename(), data: await readFile(await download.path()) };
   }

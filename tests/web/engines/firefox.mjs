@@ -98,7 +98,8 @@ class FirefoxTab extends PageTab {
   async download(selector) {
     for (const name of await readdir(this.downloads)) await rm(join(this.downloads, name));
     await this.page.click(selector);
-    const deadline = Date.now() + 10000;
+    // A video of many steps takes a while to make.
+    const deadline = Date.now() + 120000;
     for (;;) {
       const names = (await readdir(this.downloads)).filter((n) => !n.endsWith(".part"));
       if (names.length) {

@@ -231,8 +231,28 @@ class WebKitTab {
                         { input: shot, maxBuffer: 64 << 20 });
   }
 
-  download() {
-    throw new Unsupported("MiniBrowser does not save downloads under WebDriver");
+  // MiniBrowser saves no downloads under WebDriver: the page's link to the
+  // file is caught as it is clicked, and the file read back from it.
+  async download(selector) {
+    await this.evaluate(() => {
+      window.caughtDownload = null;
+      HTMLAnchorElement.prototype.click = async function () {
+        const bytes = new Uint8Array(await (await fetch(this.href)).arrayBuffer());
+        let text = "";
+        for (let i = 0; i < bytes.length; i += 0x8000) {
+          text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+        }
+        window.caughtDownload = { name: this.download, base64: btoa(text) };
+      };
+    });
+    await this.click(selector);
+    const deadline = Date.now() + 60000;
+    for (;;) {
+      const caught = await this.evaluate(() => window.caughtDownload);
+      if (caught) return { name: caught.name, data: Buffer.from(caught.base64, "base64") };
+      if (Date.now() > deadline) throw new Error(`clicking ${selector} downloaded nothing`);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
   }
 
   async close() {
