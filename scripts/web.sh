@@ -17,8 +17,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 WEB_PACKAGES=(cmake make emscripten nodejs)
 # The desktop program to compare with, the three engines (Chromium;
 # Firefox ESR and WebKitGTK's MiniBrowser, each in an Xvfb of its own), and
-# node with npm; VTK's own reader for the data the page saves.
-WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb nodejs python3-vtk9)
+# node with npm; VTK's own reader for the data the page saves, and ffmpeg
+# for its videos.
+WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb nodejs python3-vtk9 ffmpeg)
 
 test=false
 case "${1:-}" in

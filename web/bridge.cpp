@@ -46,7 +46,10 @@ EM_JS(void, showSite, (const char* text, int column, int row, int plane), {
     Module.page.showSite(UTF8ToString(text), column, row, plane);
 });
 EM_JS(void, takeFile, (const char* name, const unsigned char* data, int length), {
-    Module.page.takeFile(UTF8ToString(name), HEAPU8.slice(data, data + length));
+    Module.page.takeFile(UTF8ToString(name), HEAPU8.subarray(data, data + length));
+});
+EM_JS(void, takeFrame, (const unsigned char* rgba, int width, int height), {
+    Module.page.takeFrame(HEAPU8.slice(rgba, rgba + 4 * width * height), width, height);
 });
 EM_JS(void, saveCanvas, (long step), { Module.page.saveCanvas(step); });
 EM_JS(void, showFrames, (long drawn, bool due), { Module.page.showFrames(drawn, due); });
@@ -143,6 +146,11 @@ EMSCRIPTEN_KEEPALIVE void requestStepData(WorldPage* page, long step) {
 
 EMSCRIPTEN_KEEPALIVE void requestCollection(WorldPage* page, long first, long last) {
     page->requestCollection(first, last);
+}
+
+EMSCRIPTEN_KEEPALIVE void renderVideoFrame(WorldPage* page, long step, double turn, int width,
+                                           int height) {
+    page->renderVideoFrame(step, turn, width, height);
 }
 
 EMSCRIPTEN_KEEPALIVE void pickLine(WorldPage* page, int line) {

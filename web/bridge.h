@@ -39,9 +39,12 @@ void showReplay(long reached, long target);
 // The site picked, in words at the step shown, and where it is; "" and -1s
 // for none.
 void showSite(const char* text, int column, int row, int plane);
-// A file the script asked for, by its name and bytes: taken at once, as
-// they are gone when the call returns.
+// A file the script asked for, by its name and bytes: a view of the
+// program's memory, to be copied or used up before the call returns.
 void takeFile(const char* name, const unsigned char* data, int length);
+// A frame of a video, width x height RGBA pixels, rows from the top: taken
+// at once, as the bytes are gone when the call returns.
+void takeFrame(const unsigned char* rgba, int width, int height);
 // Downloads the canvas as drawn, named after the step.
 void saveCanvas(long step);
 // How many frames the page has drawn, and whether it has asked for another:
@@ -93,5 +96,8 @@ void requestStepData(WorldPage* page, long step);
 // The ParaView collection of the steps from first to last, handed to
 // takeFile.
 void requestCollection(WorldPage* page, long first, long last);
+// A video's frame of a step reached, the camera turned by `turn` degrees,
+// width x height pixels, handed to takeFrame.
+void renderVideoFrame(WorldPage* page, long step, double turn, int width, int height);
 
 }  // extern "C"

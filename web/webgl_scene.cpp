@@ -230,6 +230,54 @@ void WebGlScene::draw(const OrbitCamera& camera, int width, int height, float pi
     if (picked) drawMarker(*picked, camera, width, height, pixelRatio);
 }
 
+bool WebGlScene::drawOffscreen(const OrbitCamera& camera, int width, int height, float pixelRatio,
+                               std::optional<SitePlace> picked, std::vector<std::uint8_t>& rgba) {
+    if (width != offscreenWidth || height != offscreenHeight) {
+        glDeleteFramebuffers(1, &offscreenFramebuffer);
+        glDeleteTextures(1, &offscreenColour);
+        glDeleteRenderbuffers(1, &offscreenDepth);
+        glGenTextures(1, &offscreenColour);
+        glBindTexture(GL_TEXTURE_2D, offscreenColour);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glGenRenderbuffers(1, &offscreenDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, offscreenDepth);
+        // The canvas's depth has 24 bits: so does this one where the GL
+        // offers it (WebGL 2), so that depth ties fall alike.
+        constexpr GLenum kDepth24 = 0x81A6;
+        glGetError();
+        glRenderbufferStorage(GL_RENDERBUFFER, kDepth24, width, height);
+        if (glGetError() != GL_NO_ERROR) {
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+        }
+        glGenFramebuffers(1, &offscreenFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, offscreenFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreenColour,
+                               0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  offscreenDepth);
+        offscreenWidth = width;
+        offscreenHeight = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFramebuffer);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        draw(camera, width, height, pixelRatio, picked);
+        const std::size_t row = 4 * static_cast<std::size_t>(width);
+        rgba.resize(row * height);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        // GL's rows run from the bottom.
+        for (int y = 0; y < height / 2; ++y) {
+            std::swap_ranges(rgba.begin() + y * row, rgba.begin() + (y + 1) * row,
+                             rgba.end() - (y + 1) * row);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
+}
+
 // Drawn over everything, so that a site behind others is still found, and
 // laid out in drawable pixels about the pixel the site's point is centred
 // on: the projection gives clip space straight.

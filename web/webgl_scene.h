@@ -40,6 +40,12 @@ public:
     void draw(const OrbitCamera& camera, int width, int height, float pixelRatio,
               std::optional<SitePlace> picked) const;
 
+    // The same frame drawn off the screen, into a drawable of its own of
+    // width x height pixels, read back as RGBA rows from the top: the
+    // canvas is left as it is.
+    bool drawOffscreen(const OrbitCamera& camera, int width, int height, float pixelRatio,
+                       std::optional<SitePlace> picked, std::vector<std::uint8_t>& rgba);
+
 private:
     void bindVertices(GLuint buffer) const;
     void drawMarker(const SitePlace& site, const OrbitCamera& camera, int width, int height,
@@ -62,4 +68,10 @@ private:
     PixelNudge nudge;             // see measureNudge
     std::vector<float> vertices;  // kept, so that a step allocates nothing
     std::vector<std::uint8_t> sizes;
+    // The drawable of drawOffscreen, made at its first size and kept.
+    GLuint offscreenFramebuffer = 0;
+    GLuint offscreenColour = 0;
+    GLuint offscreenDepth = 0;
+    int offscreenWidth = 0;
+    int offscreenHeight = 0;
 };

@@ -166,6 +166,24 @@ void WorldPage::requestCollection(long first, long last) const {
              static_cast<int>(file.size()));
 }
 
+void WorldPage::renderVideoFrame(long step, double turn, int width, int height) {
+    if (ended || contextLost || step < 0 || step > history.furthest() || width < 1 || height < 1) {
+        return;
+    }
+    emscripten_webgl_make_context_current(context);
+    scene.loadPoints(history.values(step, SiteField::kTracer),
+                     history.values(step, SiteField::kDensity),
+                     history.values(step, SiteField::kSpeed), onShell, choice);
+    // The step shown's points are loaded again when the canvas is drawn.
+    pointsLoaded = false;
+    OrbitCamera turned = camera;
+    turned.azimuth = wrapAzimuth(static_cast<float>(camera.azimuth + turn));
+    if (scene.drawOffscreen(turned, width, height, static_cast<float>(pixelRatio), picked,
+                            videoFrame)) {
+        takeFrame(videoFrame.data(), width, height);
+    }
+}
+
 void WorldPage::pick(std::optional<SitePlace> site) {
     if (ended || picked == site) return;
     picked = site;

@@ -55,6 +55,11 @@ public:
     // reached gives none.
     void requestStepData(long step) const;
     void requestCollection(long first, long last) const;
+    // A frame of a video: a step reached in the view as it stands, the
+    // camera turned about the vertical by `turn` degrees, drawn off the
+    // screen at width x height and handed to the page; the canvas and the
+    // step shown are left as they are.
+    void renderVideoFrame(long step, double turn, int width, int height);
     // Picks a site, or none: the page tells its values at the step shown,
     // the picture marks it and the address holds it.
     void pick(std::optional<SitePlace> site);
@@ -138,4 +143,5 @@ private:
     bool pointsLoaded = false;  // the vertex buffer holds the step shown, as chosen
     bool pictureDrawn = false;  // false until drawn, after a step, a resize, a lost context
     OrbitCamera drawnCamera;
+    std::vector<std::uint8_t> videoFrame;  // kept, so that a frame allocates nothing
 };

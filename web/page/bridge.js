@@ -32,7 +32,10 @@ import { byId } from "./dom.js";
  * @property {(text: string, column: number, row: number, plane: number) => void} showSite
  *   the site picked, in words at the step shown, and where it is; "" and -1s for none
  * @property {(name: string, data: Uint8Array<ArrayBuffer>) => void} takeFile
- *   a file asked for with requestStepData or requestCollection, its name and bytes
+ *   a file asked for with requestStepData or requestCollection, its name and bytes: a view
+ *   of the program's memory, valid until the handler returns
+ * @property {(rgba: Uint8Array<ArrayBuffer>, width: number, height: number) => void} takeFrame
+ *   a video's frame asked for with renderVideoFrame, RGBA rows from the top
  * @property {(step: number) => void} saveCanvas  downloads the canvas, named after the step
  * @property {(drawn: number, due: boolean) => void} showFrames
  *   how many frames are drawn, and whether another is asked for
@@ -160,6 +163,15 @@ export class Program {
   }
   /** Picks the site of the line "Lattice i". @param {number} line */
   pickLine(line) { this.send("pickLine", ["number"], [line]); }
+  /**
+   * A video's frame of a step reached, the camera turned by `turn` degrees,
+   * width x height pixels, to takeFrame.
+   * @param {number} step @param {number} turn @param {number} width @param {number} height
+   */
+  renderVideoFrame(step, turn, width, height) {
+    this.send("renderVideoFrame", ["number", "number", "number", "number"],
+              [step, turn, width, height]);
+  }
   /** A step reached as VTK image data, to takeFile. @param {number} step */
   requestStepData(step) { this.send("requestStepData", ["number"], [step]); }
   /**

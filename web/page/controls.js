@@ -1,10 +1,12 @@
 // Every control of the page, wired to the program in this one place.
 
 import { copyLink, copyLinkButton, startAgain, stopReplayButton } from "./address.js";
+import { world } from "./bridge.js";
 import { byId } from "./dom.js";
 import { allLines } from "./lines_panel.js";
 import { chosenPicture, colourChoice, planeChoice, showColourBar } from "./picture_controls.js";
 import * as runExport from "./run_export.js";
+import * as video from "./video.js";
 import { saveLines } from "./saving.js";
 import { latticeLine, lineAtPoint, siteInputs, typedSite } from "./site_panel.js";
 import { restartButton } from "./status.js";
@@ -24,6 +26,8 @@ const withTheRun = [backButton, stepButton, runButton, speed, timeline, savePict
 /** @param {boolean} on */
 export function enableControls(on) {
   for (const control of withTheRun) control.disabled = !on;
+  // Save video waits on what the browser can encode as well.
+  if (!on) video.saveVideoButton.disabled = true;
 }
 
 /** Save the lines, once there are lines to save. */
@@ -81,6 +85,9 @@ export function wireControls(program) {
     "click", () => runExport.saveData(program, Number(timeline.value)));
   runExport.saveRunDataButton.addEventListener("click", () => {
     if (!runExport.making.now) runExport.saveRunData(program);
+  });
+  video.saveVideoButton.addEventListener("click", () => {
+    if (!runExport.making.now) video.saveVideo(program, world.canvas);
   });
   runExport.stopButton.addEventListener("click", () => { runExport.making.stopped = true; });
   stopReplayButton.addEventListener("click", () => program.stopReplay());

@@ -14,6 +14,7 @@ import { saveCanvas } from "./saving.js";
 import { showSite } from "./site_panel.js";
 import * as status from "./status.js";
 import { showRunning, showStep } from "./time_controls.js";
+import * as video from "./video.js";
 
 /** @type {Program | null} */
 let program = null;
@@ -62,9 +63,13 @@ const handlers = {
     refresh();
   },
   takeFile: runExport.takeFile,
+  takeFrame: video.takeFrame,
   saveCanvas,
   showFrames(drawn, due) {
-    if (status.showFrames(drawn, due)) enableControls(true);
+    if (status.showFrames(drawn, due)) {
+      enableControls(true);
+      video.checkVideo().then((offered) => { video.saveVideoButton.disabled = !offered; });
+    }
   },
   showEnd() {
     status.showEnd();

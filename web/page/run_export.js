@@ -25,7 +25,11 @@ toInput.addEventListener("input", () => { toFollows = toInput.value === String(f
 /** @typedef {Uint8Array<ArrayBuffer>} Bytes */
 /** @type {(name: string, data: Bytes) => void} */
 let receiver = () => {};
-/** A file the program hands over. @param {string} name @param {Bytes} data */
+/**
+ * A file the program hands over, a view of its memory: each receiver uses it
+ * up, or copies it, at once.
+ * @param {string} name @param {Bytes} data
+ */
 export const takeFile = (name, data) => receiver(name, data);
 
 /** The program's files, each handed to `take`, while `ask` runs. */
@@ -104,6 +108,7 @@ export async function saveRunData(program) {
     // fflate's chunks are its own, never shared memory.
     else parts.push(/** @type {Bytes} */ (chunk));
   });
+  // Compressed as it is pushed, with no copy kept of the step's bytes.
   /** @param {string} name @param {Bytes} data */
   const add = (name, data) => {
     const file = new ZipDeflate(name, { level: 1 });
