@@ -49,7 +49,7 @@ EM_JS(void, takeFile, (const char* name, const unsigned char* data, int length),
     Module.page.takeFile(UTF8ToString(name), HEAPU8.subarray(data, data + length));
 });
 EM_JS(void, takeFrame, (const unsigned char* rgba, int width, int height), {
-    Module.page.takeFrame(HEAPU8.slice(rgba, rgba + 4 * width * height), width, height);
+    Module.page.takeFrame(HEAPU8.subarray(rgba, rgba + 4 * width * height), width, height);
 });
 EM_JS(void, saveCanvas, (long step), { Module.page.saveCanvas(step); });
 EM_JS(void, showFrames, (long drawn, bool due), { Module.page.showFrames(drawn, due); });

@@ -42,8 +42,8 @@ void showSite(const char* text, int column, int row, int plane);
 // A file the script asked for, by its name and bytes: a view of the
 // program's memory, to be copied or used up before the call returns.
 void takeFile(const char* name, const unsigned char* data, int length);
-// A frame of a video, width x height RGBA pixels, rows from the top: taken
-// at once, as the bytes are gone when the call returns.
+// A frame of a video, width x height RGBA pixels, rows from the top: a view
+// of the program's memory, to be copied before the call returns.
 void takeFrame(const unsigned char* rgba, int width, int height);
 // Downloads the canvas as drawn, named after the step.
 void saveCanvas(long step);

@@ -35,7 +35,8 @@ import { byId } from "./dom.js";
  *   a file asked for with requestStepData or requestCollection, its name and bytes: a view
  *   of the program's memory, valid until the handler returns
  * @property {(rgba: Uint8Array<ArrayBuffer>, width: number, height: number) => void} takeFrame
- *   a video's frame asked for with renderVideoFrame, RGBA rows from the top
+ *   a video's frame asked for with renderVideoFrame, RGBA rows from the top: a view of the
+ *   program's memory, valid until the handler returns
  * @property {(step: number) => void} saveCanvas  downloads the canvas, named after the step
  * @property {(drawn: number, due: boolean) => void} showFrames
  *   how many frames are drawn, and whether another is asked for

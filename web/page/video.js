@@ -91,17 +91,21 @@ export async function saveVideo(program, canvas) {
   /** @type {(rgba: Uint8Array<ArrayBuffer>, width: number, height: number) => void} */
   let take = () => {};
   receiveFrame = (rgba, w, h) => take(rgba, w, h);
+  // One frame's pixels, filled anew for every frame.
+  const image = new ImageData(width, height);
   try {
     await output.start();
     encoder.configure({ codec: config, width, height, framerate: rate,
                         bitrate: Math.round(BITS_PER_PIXEL * width * height * rate) });
     for (let i = 0; i < frames && !making.stopped && !failure; i++) {
       const timestamp = Math.round(i * 1e6 / rate);
-      /** @type {ImageData | null} */
-      let image = null;
-      take = (rgba, w, h) => { image = new ImageData(new Uint8ClampedArray(rgba.buffer), w, h); };
+      let drawn = false;
+      take = (rgba) => {
+        image.data.set(rgba);
+        drawn = true;
+      };
       program.renderVideoFrame(first + i, turnInput.checked ? 360 * i / frames : 0, width, height);
-      if (!image) throw new Error(`step ${first + i} could not be drawn`);
+      if (!drawn) throw new Error(`step ${first + i} could not be drawn`);
       // From a bitmap: WebKitGTK's encoder gives a frame made from RGBA
       // bytes a twentieth of the bits it asks for.
       const frame = new VideoFrame(await createImageBitmap(image), {
