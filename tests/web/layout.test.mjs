@@ -52,9 +52,13 @@ inEachEngine((test, engine) => {
     const world = await openPage(engine.browser, { width: 1024, height: 768 });
     await world.ready();
     await world.step(1);
+    // Save video waits on what the browser can encode.
+    await world.waitFor(() => !document.getElementById("save-video").disabled);
     const reached = [];
     const order = ["canvas", "back", "step", "run", "speed", "save", "timeline", "colour", "plane",
-                   "site-column", "site-row", "site-plane", "copy-link", "save-picture", "lines"];
+                   "site-column", "site-row", "site-plane", "copy-link", "save-picture",
+                   "save-data", "video-from", "video-to", "video-rate", "video-turn",
+                   "save-video", "save-run-data", "lines"];
     while (reached.length < order.length) {
       await world.press("Tab");
       const id = await world.evaluate(() => document.activeElement.id);
