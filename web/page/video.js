@@ -108,9 +108,11 @@ export async function saveVideo(program, canvas) {
       if (!drawn) throw new Error(`step ${first + i} could not be drawn`);
       // From a bitmap: WebKitGTK's encoder gives a frame made from RGBA
       // bytes a twentieth of the bits it asks for.
-      const frame = new VideoFrame(await createImageBitmap(image), {
+      const bitmap = await createImageBitmap(image);
+      const frame = new VideoFrame(bitmap, {
         timestamp, duration: Math.round((i + 1) * 1e6 / rate) - timestamp,
       });
+      bitmap.close();
       encoder.encode(frame, { keyFrame: i % (2 * rate) === 0 });
       frame.close();
       showMaking((i + 1) / (frames + 1));
@@ -136,6 +138,7 @@ export async function saveVideo(program, canvas) {
     showMaking(null);
   } catch (error) {
     if (encoder.state !== "closed") encoder.close();
+    await output.cancel().catch(() => {});
     showMaking(null, `The video could not be made: ${error}`);
   } finally {
     receiveFrame = () => {};
