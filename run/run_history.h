@@ -36,7 +36,6 @@ public:
     // For a step from 0 to furthest(): a field of every site, bit for bit,
     // plane by plane, row by row, column by column.
     std::vector<float> values(long step, SiteField field) const;
-    std::vector<float> tracers(long step) const { return values(step, SiteField::kTracer); }
     // One site's values at a step; the site numbered in the order above.
     SiteValues valuesAt(long step, std::size_t site) const;
     const TracerCounts& counts(long step) const { return steps[step].counts; }
